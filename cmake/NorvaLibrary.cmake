@@ -1,0 +1,21 @@
+# Each subsystem folder is one library made of every source file it holds, so a new unit
+# joins its library by being added to the folder.
+function(norva_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# One test program per folder of tests/, each case registered with CTest.
+function(norva_tests name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE norva_testsupport ${ARGN})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVA_SCREENS=${PROJECT_BINARY_DIR}/screens;NORVA_DATA=${PROJECT_BINARY_DIR}/programme"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Norva needs to build, run and be tested; skips what is present.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6
+  libgl1-mesa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-urw-base35 fonts-liberation
+  poppler-utils xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

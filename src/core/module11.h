@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace norva {
+
+// The program's shared state: one instance for the program (a fresh one per test). Screens read
+// and write it directly; nothing else passes between screens. Texts are Windows-1252 bytes.
+// Integers follow the program's 16-bit range unless a comment says otherwise; flags are 0 / -1.
+struct Module11 {
+    // Folders, files and messages.
+    std::string dossierlogiciel;   // program folder, ending with the separator
+    std::string finligne = "\r\n";
+    std::string titremessage = "Message";
+    std::string fichierparametres; // scratch: parameter file being read or written
+    std::string fichiermotpasse;   // dossierlogiciel + "motpasse"
+    std::string texteprovisoire1;  // scratch texts cleared by reinitialiser
+    std::string texteprovisoire2;
+    int codeerreur = 0;            // status word of the file procedures
+
+    // Look and scale.
+    int couleurfond = 0xC0C000;    // &HBBGGRR
+    std::string policeactivites;
+    std::array<double, 6> taillespolice{};
+    double echelle = 1.0;
+    double rapportpoints = 1.0;
+    int largeurecran = 0;
+    int hauteurecran = 0;
+    int ecranmodifie = 0;
+    int formeactive = 0;
+
+    // Activities.
+    static const std::array<std::string, 8> nomsactivites;
+    static const std::array<int, 9> debutactivite;
+
+    // Parameters (parameter file).
+    std::string dossiereleves;
+    int menulecons = -1;
+    int inscriptionimmediate = -1;
+    int criterelivre = 1;
+    int motsrestentdefaut = 0;
+    int criterereussite = 1;
+    int certificatfrequence = 0;
+    int quillesdefaut = -1;
+    int anneemiseajour = 0;
+    int reprisepermise = 0;
+
+    // Passwords and access (password file).
+    std::string droitsmenus = std::string(15, '0');
+    std::string motpasseenseignant;
+    std::string motpassegestionnaire;
+    int niveauacces = 0;
+    int modegestion = 0;
+
+    // Current learner.
+    int choixmotslivres = -1;      // -1 nothing chosen, 0 MOTS, 1 LIVRES
+    std::string prenomeleve;
+    std::string nomeleve;
+    int numsequence = -1;
+    std::string fichiereleve;
+    int enregistrer = 0;
+    std::string etatlecons = std::string(550, '#');
+    int motsrestent = 0;
+    int vitesselecture = 0;
+    int vitesseinitiale = 0;
+
+    // Run of lessons and the lesson being played.
+    int rangliste = 0;
+    std::string listelecons;
+    int activite = 0;
+    int numlecon = 0;
+    double tempsaffichage = 0.0;   // seconds, activities D, F, G, H
+    double tempsquilles = 0.0;     // seconds, activity E
+    std::array<int, 5> compteurs{}; // compteur1 .. compteur5
+    int modebilan = 1;
+
+    // Per-lesson counters, saved so that an interrupted lesson resumes.
+    int pointslecon = 10;
+    int bonnesreponses = 0;
+    int questionsposees = 0;
+    int caractereslus = 0;
+    double tempslecture = 0.0;
+    int itemcourant = 0;
+    int progreslecon = 0;
+    std::string historiqueitems;
+    std::string imagesplacees;
+
+    // Results report and day summary.
+    int bilanouvert = 0;
+    int leconsjour = 0;
+    int pointsjour = 0;
+};
+
+// Sets every global to its initial value (the parts of the program's initialisation that are
+// pure state: the menu refresh and the font choice belong to the main window).
+void initialiser(Module11& g);
+
+// Forgets the run of lessons and, when the learner has a sequence, the learner.
+void reinitialiser(Module11& g);
+
+// Sets the parameter globals to their defaults, before the parameter file is read.
+void parametrespardefaut(Module11& g);
+
+}

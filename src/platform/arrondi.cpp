@@ -1,0 +1,13 @@
+#include "platform/arrondi.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace norva {
+
+int arrondi(double valeur)
+{
+    return static_cast<int>(std::nearbyint(valeur));
+}
+
+}

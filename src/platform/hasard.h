@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace norva {
+
+// The random generator of the program: fractions in [0, 1), seeded from the clock at start and
+// before each lesson, or from a fixed seed in tests.
+class Hasard {
+public:
+    static Hasard& instance();
+
+    void semer(std::uint32_t graine);
+    void semerhorloge();
+    double fraction();
+    // A whole number in 0..k-1: the nearest whole number to fraction() x k, k counting as k-1.
+    int entier(int k);
+
+private:
+    std::mt19937 generateur_{0};
+};
+
+// The draw rule on a given fraction, so callers with a fraction of their own share it.
+int tirage(double fraction, int k);
+
+}
