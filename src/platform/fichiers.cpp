@@ -1,0 +1,333 @@
+#include "platform/fichiers.h"
+
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace norva::fichiers {
+namespace {
+
+fs::path natif(const std::string& chemin) { return fs::path(versutf8(chemin)); }
+
+fs::path dossiernatif(const std::string& dossier) { return dossier.empty() ? fs::path(".") : natif(dossier); }
+
+bool fichierregulier(const fs::path& p)
+{
+    std::error_code e;
+    return fs::is_regular_file(p, e);
+}
+
+std::string joindre(const std::string& dossier, const std::string& nom)
+{
+    if (dossier.empty() || dossier.back() == '/')
+        return dossier + nom;
+    return dossier + "/" + nom;
+}
+
+char minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string plie(std::string texte)
+{
+    for (char& c : texte)
+        c = minuscule(c);
+    return texte;
+}
+
+bool egauxsanscasse(const std::string& a, const std::string& b) { return plie(a) == plie(b); }
+
+// Alphabetical without regard to case, as a Windows folder lists its files; names that differ
+// only in case keep a fixed order.
+bool avantsanscasse(const std::string& a, const std::string& b)
+{
+    const std::string pa = plie(a);
+    const std::string pb = plie(b);
+    return pa != pb ? pa < pb : a < b;
+}
+
+// Names of the regular files of a folder, as program text; a name without a Windows-1252
+// spelling is left out, since the program could not reach the file through it.
+std::vector<std::string> nomsfichiers(const std::string& dossier)
+{
+    std::vector<std::string> noms;
+    std::error_code e;
+    for (fs::directory_iterator it(dossiernatif(dossier), e), fin; !e && it != fin; it.increment(e)) {
+        std::error_code etat;
+        if (!it->is_regular_file(etat))
+            continue;
+        const std::string brut = it->path().filename().string();
+        std::string nom = depuisutf8(brut);
+        if (versutf8(nom) == brut)
+            noms.push_back(std::move(nom));
+    }
+    return noms;
+}
+
+essais::Interruption& interruption()
+{
+    static essais::Interruption seam;
+    return seam;
+}
+
+std::string nomtemporaire(const fs::path& cible, int essai)
+{
+    const std::string nom = "." + cible.filename().string() + "." + std::to_string(::getpid()) + "-"
+                            + std::to_string(essai) + ".tmp";
+    return (cible.parent_path() / nom).string();
+}
+
+// Creates a temporary file beside `cible` that did not exist before; -1 on failure.
+int creertemporaire(const fs::path& cible, std::string& temporaire)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        temporaire = nomtemporaire(cible, essai);
+        const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool ecriretout(int fd, const std::string& octets)
+{
+    std::size_t ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            ecrits += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the data already is, so a failure here changes nothing.
+void synchroniserdossier(const fs::path& cible)
+{
+    const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}
+
+bool existe(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    if (!fichierregulier(p))
+        return false;
+    std::ifstream fichier(p, std::ios::binary);
+    return fichier.is_open();
+}
+
+std::optional<std::string> lire(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    if (!fichierregulier(p))
+        return std::nullopt;
+    std::ifstream fichier(p, std::ios::binary);
+    if (!fichier)
+        return std::nullopt;
+    std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    if (fichier.bad())
+        return std::nullopt;
+    return contenu;
+}
+
+std::optional<long> longueur(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    if (!fichierregulier(p))
+        return std::nullopt;
+    std::error_code e;
+    const auto taille = fs::file_size(p, e);
+    if (e)
+        return std::nullopt;
+    return static_cast<long>(taille);
+}
+
+bool lireoctets(const std::string& chemin, long position, std::size_t nombre, std::string& octets)
+{
+    octets.clear();
+    const fs::path p = natif(chemin);
+    if (position < 1 || !fichierregulier(p))
+        return false;
+    std::ifstream fichier(p, std::ios::binary);
+    if (!fichier.seekg(position - 1))
+        return false;
+    std::string lus(nombre, '\0');
+    fichier.read(lus.data(), static_cast<std::streamsize>(nombre));
+    if (static_cast<std::size_t>(fichier.gcount()) != nombre)
+        return false;
+    octets = std::move(lus);
+    return true;
+}
+
+bool ecrireoctets(const std::string& chemin, long position, const std::string& octets, SiAbsent siabsent)
+{
+    const fs::path p = natif(chemin);
+    if (position < 1)
+        return false;
+    if (!fichierregulier(p)) {
+        std::error_code e;
+        if (siabsent == SiAbsent::echec || fs::exists(fs::symlink_status(p, e)))
+            return false;
+        if (!std::ofstream(p, std::ios::binary))
+            return false;
+    }
+    std::fstream fichier(p, std::ios::in | std::ios::out | std::ios::binary);
+    if (!fichier.seekp(position - 1))
+        return false;
+    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    fichier.close();
+    return !fichier.fail();
+}
+
+bool ecrireatomique(const std::string& chemin, const std::string& octets)
+{
+    const fs::path cible = natif(chemin);
+    std::string temporaire;
+    const int fd = creertemporaire(cible, temporaire);
+    if (fd < 0)
+        return false;
+    bool pret = ecriretout(fd, octets) && ::fsync(fd) == 0;
+    pret = ::close(fd) == 0 && pret;
+    if (pret && interruption())
+        pret = interruption()(depuisutf8(temporaire));
+    if (!pret || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    synchroniserdossier(cible);
+    return true;
+}
+
+std::optional<std::string> trouvernom(const std::string& dossier, const std::string& nom)
+{
+    const std::string exact = joindre(dossier, nom);
+    if (existe(exact))
+        return exact;
+    std::vector<std::string> noms = nomsfichiers(dossier);
+    std::sort(noms.begin(), noms.end());
+    for (const auto& candidat : noms)
+        if (egauxsanscasse(candidat, nom))
+            return joindre(dossier, candidat);
+    return std::nullopt;
+}
+
+bool correspond(const std::string& nom, const std::string& motif)
+{
+    // Greedy walk that returns to the last '*' and lets it take one more character on a
+    // mismatch; linear in practice and never recursive.
+    std::size_t n = 0;
+    std::size_t m = 0;
+    std::size_t etoile = std::string::npos;
+    std::size_t reprise = 0;
+    while (n < nom.size()) {
+        if (m < motif.size() && motif[m] == '*') {
+            etoile = m++;
+            reprise = n;
+        } else if (m < motif.size() && (motif[m] == '?' || minuscule(motif[m]) == minuscule(nom[n]))) {
+            ++n;
+            ++m;
+        } else if (etoile != std::string::npos) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < motif.size() && motif[m] == '*')
+        ++m;
+    return m == motif.size();
+}
+
+std::vector<std::string> lister(const std::string& dossier, const std::string& motif)
+{
+    std::vector<std::string> noms = nomsfichiers(dossier);
+    std::erase_if(noms, [&](const std::string& nom) { return !correspond(nom, motif); });
+    std::sort(noms.begin(), noms.end(), avantsanscasse);
+    return noms;
+}
+
+bool creerdossier(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    std::error_code e;
+    fs::create_directory(p, e);
+    return !e && fs::is_directory(p, e);
+}
+
+bool supprimerdossier(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    std::error_code e;
+    if (!fs::is_directory(fs::symlink_status(p, e)))
+        return false;
+    return fs::remove(p, e) && !e;
+}
+
+bool supprimer(const std::string& chemin)
+{
+    const fs::path p = natif(chemin);
+    std::error_code e;
+    const auto etat = fs::symlink_status(p, e);
+    if (!fs::exists(etat) || fs::is_directory(etat))
+        return false;
+    return fs::remove(p, e) && !e;
+}
+
+bool renommer(const std::string& ancien, const std::string& nouveau)
+{
+    const fs::path source = natif(ancien);
+    const fs::path cible = natif(nouveau);
+    std::error_code e;
+    const auto etat = fs::symlink_status(source, e);
+    if (!fs::exists(etat) || fs::is_directory(etat) || fs::exists(fs::symlink_status(cible, e)))
+        return false;
+    fs::rename(source, cible, e);
+    return !e;
+}
+
+std::optional<std::uint64_t> espacelibre(const std::string& chemin)
+{
+    fs::path p = natif(chemin);
+    std::error_code e;
+    while (!p.empty() && !fs::exists(p, e))
+        p = p.parent_path();
+    if (p.empty())
+        p = ".";
+    const auto info = fs::space(p, e);
+    if (e)
+        return std::nullopt;
+    return info.available;
+}
+
+std::string dossiercourant()
+{
+    std::error_code e;
+    const fs::path courant = fs::current_path(e);
+    if (e)
+        return "./";
+    std::string dossier = depuisutf8(courant.string());
+    if (dossier.back() != '/')
+        dossier += '/';
+    return dossier;
+}
+
+namespace essais {
+void interrompreecriture(Interruption seam) { interruption() = std::move(seam); }
+}
+
+}
