@@ -1,0 +1,168 @@
+#include "platform/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace norva {
+
+namespace {
+
+RepondeurScripte* repondeuractif = nullptr;
+
+// The buttons of each set, in the order they stand in the box, with their captions.
+std::vector<std::pair<Reponse, QString>> boutonsde(Boutons boutons)
+{
+    const std::pair<Reponse, QString> ok{Reponse::ok, "OK"}, annuler{Reponse::annuler, "Annuler"},
+        oui{Reponse::oui, "&Oui"}, non{Reponse::non, "&Non"},
+        reessayer{Reponse::reessayer, QString::fromUtf8("&Réessayer")};
+    switch (boutons) {
+    case Boutons::ok: return {ok};
+    case Boutons::okannuler: return {ok, annuler};
+    case Boutons::ouinon: return {oui, non};
+    case Boutons::ouinonannuler: return {oui, non, annuler};
+    case Boutons::reessayerannuler: return {reessayer, annuler};
+    }
+    return {ok};
+}
+
+// The button the Escape key presses: Cancel where there is one, OK when alone; a Yes/No box
+// has none and cannot be closed without an answer.
+std::optional<Reponse> boutonechap(Boutons boutons)
+{
+    switch (boutons) {
+    case Boutons::ok: return Reponse::ok;
+    case Boutons::ouinon: return std::nullopt;
+    default: return Reponse::annuler;
+    }
+}
+
+// The answer of a box left without a press.
+Reponse sanspression(Boutons boutons) { return boutonechap(boutons).value_or(Reponse::non); }
+
+bool proposee(Reponse reponse, Boutons boutons)
+{
+    auto liste = boutonsde(boutons);
+    return std::any_of(liste.begin(), liste.end(),
+                       [reponse](const auto& bouton) { return bouton.first == reponse; });
+}
+
+QMessageBox::Icon iconeqt(Icone icone)
+{
+    switch (icone) {
+    case Icone::aucune: return QMessageBox::NoIcon;
+    case Icone::critique: return QMessageBox::Critical;
+    case Icone::question: return QMessageBox::Question;
+    case Icone::avertissement: return QMessageBox::Warning;
+    case Icone::information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+const char* nomreponse(Reponse reponse)
+{
+    switch (reponse) {
+    case Reponse::ok: return "ok";
+    case Reponse::annuler: return "annuler";
+    case Reponse::oui: return "oui";
+    case Reponse::non: return "non";
+    case Reponse::reessayer: return "reessayer";
+    }
+    return "?";
+}
+
+// Texts keep the program's CR LF; the box breaks lines on LF alone.
+QString lignes(const QString& texte)
+{
+    QString resultat = texte;
+    resultat.replace("\r\n", "\n");
+    resultat.replace('\r', '\n');
+    return resultat;
+}
+
+// Every button takes the same role so the box keeps the order above on every desktop; the
+// answer is read from the button pressed, not from the role.
+Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons boutons)
+{
+    QMessageBox boite(iconeqt(icone), titre, lignes(texte), QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    boite.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, Reponse>> reponses;
+    for (const auto& [reponse, legende] : boutonsde(boutons)) {
+        QPushButton* bouton = boite.addButton(legende, QMessageBox::ActionRole);
+        reponses.emplace_back(bouton, reponse);
+        if (reponse == boutonechap(boutons))
+            boite.setEscapeButton(bouton);
+    }
+    boite.setDefaultButton(static_cast<QPushButton*>(reponses.front().first));
+    boite.exec();
+    for (const auto& [bouton, reponse] : reponses)
+        if (bouton == boite.clickedButton())
+            return reponse;
+    return sanspression(boutons);
+}
+
+}
+
+Reponse boitemessage(const QString& texte, const QString& titre, Icone icone, Boutons boutons)
+{
+    if (repondeuractif)
+        return repondeuractif->repondre({texte, titre, icone, boutons});
+    return montrer(texte, titre, icone, boutons);
+}
+
+RepondeurScripte::RepondeurScripte(std::initializer_list<Reponse> reponses)
+    : reponses_(reponses), precedent_(std::exchange(repondeuractif, this))
+{
+}
+
+RepondeurScripte::~RepondeurScripte()
+{
+    repondeuractif = precedent_;
+    if (defautslus_ < defauts_.size()) {
+        std::string liste;
+        for (const auto& defaut : defauts_)
+            liste += "\n  " + defaut;
+        qFatal("RepondeurScripte: défauts non vérifiés par le test:%s", liste.c_str());
+    }
+}
+
+void RepondeurScripte::ajouter(Reponse reponse) { reponses_.push_back(reponse); }
+
+const std::vector<BoiteMessage>& RepondeurScripte::boites() const { return boites_; }
+
+std::size_t RepondeurScripte::restantes() const { return reponses_.size(); }
+
+std::vector<std::string> RepondeurScripte::defauts()
+{
+    defautslus_ = defauts_.size();
+    return defauts_;
+}
+
+Reponse RepondeurScripte::repondre(const BoiteMessage& boite)
+{
+    boites_.push_back(boite);
+    std::string cite = " : « " + boite.texte.toStdString() + " »";
+    std::string defaut;
+    if (reponses_.empty()) {
+        defaut = "boîte sans réponse prévue" + cite;
+    } else if (!proposee(reponses_.front(), boite.boutons)) {
+        defaut = std::string("réponse « ") + nomreponse(reponses_.front())
+                 + " » absente des boutons de la boîte" + cite;
+        reponses_.pop_front();
+    } else {
+        Reponse reponse = reponses_.front();
+        reponses_.pop_front();
+        return reponse;
+    }
+    qCritical("RepondeurScripte: %s", defaut.c_str());
+    defauts_.push_back(defaut);
+    return sanspression(boite.boutons);
+}
+
+}

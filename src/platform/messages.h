@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace norva {
+
+enum class Icone { aucune, critique, question, avertissement, information };
+enum class Boutons { ok, okannuler, ouinon, ouinonannuler, reessayerannuler };
+enum class Reponse { ok, annuler, oui, non, reessayer };
+
+// Shows a modal message box with French buttons ("OK", "Annuler", "&Oui", "&Non",
+// "&Réessayer") and returns the button pressed. CR LF in the text break lines. While a
+// RepondeurScripte is installed, the box is answered by it instead of being shown.
+Reponse boitemessage(const QString& texte, const QString& titre, Icone icone,
+                     Boutons boutons = Boutons::ok);
+
+struct BoiteMessage {
+    QString texte;
+    QString titre;
+    Icone icone;
+    Boutons boutons;
+    bool operator==(const BoiteMessage&) const = default;
+};
+
+// For tests: while alive, records every message box (from any code: handlers, timers,
+// coroutines) and answers each with the next scripted answer. A box with no answer left, or
+// whose scripted answer is not one of its buttons, is a fault: it is answered as by the Escape
+// key (Cancel, OK when alone, No for Yes/No), written to the log at once and kept in
+// defauts(); a responder destroyed with faults nobody read stops the test program with a fatal
+// message naming them. Responders nest: the latest one answers.
+class RepondeurScripte {
+public:
+    explicit RepondeurScripte(std::initializer_list<Reponse> reponses = {});
+    ~RepondeurScripte();
+    RepondeurScripte(const RepondeurScripte&) = delete;
+    RepondeurScripte& operator=(const RepondeurScripte&) = delete;
+
+    void ajouter(Reponse reponse);
+    const std::vector<BoiteMessage>& boites() const;
+    // Scripted answers not used yet.
+    std::size_t restantes() const;
+    // The faults met so far, in UTF-8; reading them counts as having seen them.
+    std::vector<std::string> defauts();
+
+private:
+    friend Reponse boitemessage(const QString&, const QString&, Icone, Boutons);
+    Reponse repondre(const BoiteMessage& boite);
+
+    std::deque<Reponse> reponses_;
+    std::vector<BoiteMessage> boites_;
+    std::vector<std::string> defauts_;
+    std::size_t defautslus_ = 0;
+    RepondeurScripte* precedent_;
+};
+
+}
