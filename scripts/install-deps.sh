@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6
-  libgl1-mesa-dev
+  libgl1-mesa-dev libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fonts-liberation
   poppler-utils xvfb xauth
