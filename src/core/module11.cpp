@@ -1,6 +1,6 @@
 #include "core/module11.h"
 
-#include <filesystem>
+#include "platform/fichiers.h"
 
 namespace norva {
 
@@ -12,7 +12,7 @@ const std::array<int, 9> Module11::debutactivite = {1, 51, 106, 156, 206, 321, 3
 
 void initialiser(Module11& g)
 {
-    g.dossierlogiciel = std::filesystem::current_path().string() + "/";
+    g.dossierlogiciel = fichiers::dossiercourant();
     g.finligne = "\r\n";
     g.titremessage = "Message";
     g.couleurfond = 0xC0C000;

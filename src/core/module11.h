@@ -64,6 +64,21 @@ struct Module11 {
     int motsrestent = 0;
     int vitesselecture = 0;
     int vitesseinitiale = 0;
+    std::string dossiergroupe;     // folder of the current group, ending with the separator
+    int avecquilles = 0;           // activity E is part of the learner's programme
+    int nblivres = 0;
+    int imagefelicite = 0;
+    int certificatdu = 0;
+    std::string dernierslivres;
+    std::string codeslus;
+    std::string reprise;
+    int imagejumeaux = 0;
+    int seriecourante = 0;
+    int nbquestionnaires = 0;
+
+    // A group's learners, as parallel lists: display names and file paths.
+    std::vector<std::string> listenoms;
+    std::vector<std::string> listefichiers;
 
     // Run of lessons and the lesson being played.
     int rangliste = 0;
@@ -74,6 +89,15 @@ struct Module11 {
     double tempsquilles = 0.0;     // seconds, activity E
     std::array<int, 5> compteurs{}; // compteur1 .. compteur5
     int modebilan = 1;
+
+    // Lesson being located or read in the lesson bank.
+    int largeuritem = 0;
+    int nbitems = 0;
+    long positionlecon = 0;        // first byte, counted from 1
+    int nblecons = 0;
+    double tempsbase = 0.0;
+    double pasvitesse = 0.0;
+    std::array<std::string, 41> itemslecon{}; // items in slots 1 .. nbitems
 
     // Per-lesson counters, saved so that an interrupted lesson resumes.
     int pointslecon = 10;

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds Norva in build/ (the program, its data folder, the tests).
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build "$racine/build" -j "$(nproc)"

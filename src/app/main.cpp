@@ -1,0 +1,15 @@
+#include "core/programme.h"
+#include "platform/tache.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    norva::Programme programme(norva::mesureecran());
+    // An unexpected failure inside a screen ends the program in order: the learner is saved.
+    norva::installergestionnaireechec([&programme](std::exception_ptr) { programme.fermerlogiciel(); });
+    programme.demarrer();
+    return application.exec();
+}

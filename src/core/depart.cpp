@@ -1,0 +1,157 @@
+#include "core/depart.h"
+
+#include "core/mdi1.h"
+#include "core/miseechelle.h"
+#include "core/motpasse.h"
+#include "core/parametres.h"
+#include "core/programme.h"
+#include "platform/cp1252.h"
+#include "platform/fichiers.h"
+#include "platform/images.h"
+#include "platform/messages.h"
+#include "platform/minuterie.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace norva {
+namespace {
+
+const char* const textesnoms[3] = {"Conception : l'\xC3\xA9quipe NORVA",
+                                   "\xC3\x89" "ditions de la Petite Biblioth\xC3\xA8que",
+                                   "\xC2\xA9 2026"};
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QRect& place, double points)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(nom);
+    label->setGeometry(place);
+    QFont police = label->font();
+    police.setPointSizeF(points);
+    label->setFont(police);
+    return label;
+}
+
+}
+
+depart::depart(Programme& programme, QWidget* zone)
+    : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this))
+{
+    setObjectName("depart");
+    setGeometry(0, 0, 640, 480);
+    setAutoFillBackground(true);
+
+    titre_ = etiquette(this, "Image1", QRect(0, 0, 640, 480), 10);
+    titre_->setScaledContents(true);
+
+    for (int i = 0; i < 3; ++i) {
+        noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(20 + 210 * i, 450, 190, 20), 9);
+        noms_[i]->setText(QString::fromUtf8(textesnoms[i]));
+        noms_[i]->setAlignment(Qt::AlignCenter);
+        noms_[i]->setStyleSheet("color: #203060; background: rgba(255, 255, 255, 170); border-radius: 6px;");
+    }
+
+    cadre_ = new QFrame(this);
+    cadre_->setObjectName("Cadre1");
+    cadre_->setGeometry(110, 150, 420, 190);
+    cadre_->setStyleSheet("QFrame#Cadre1 { background: #c0c0c0; border: 2px solid #808080; border-radius: 18px; }");
+    cadre_->hide();
+
+    etiquette1_ = etiquette(cadre_, "Etiquette1", QRect(20, 16, 380, 110), 12);
+    etiquette1_->setWordWrap(true);
+    etiquette1_->setStyleSheet("background: transparent; color: black;");
+    etiquette1_->setText(QString::fromUtf8(
+        "Comme vous utilisez NORVA pour la premi\xC3\xA8re fois, nous allons vous demander de "
+        "d\xC3\xA9" "finir certaines options du logiciel.\r\n\r\nVous pourrez toujours modifier ces choix."));
+
+    commande1_ = new QPushButton(QString::fromUtf8("&Continuer"), cadre_);
+    commande1_->setObjectName("Commande1");
+    commande1_->setGeometry(140, 138, 140, 34);
+    QFont police = commande1_->font();
+    police.setPointSizeF(11);
+    commande1_->setFont(police);
+    connect(commande1_, &QPushButton::clicked, this, &depart::continuer);
+
+    minuterie1_->setObjectName("Minuterie1");
+    connect(minuterie1_, &Minuterie::tic, this, &depart::tic);
+}
+
+bool depart::charger()
+{
+    Module11& g = programme_.g;
+    mettreaechelle(this, g.echelle);
+    placerecran(this);
+
+    if (!verifierfichier("titre.wmf"))
+        return false;
+    titre_->setPixmap(QPixmap::fromImage(chargerimage(
+        versqstring(*fichiers::trouvernom(g.dossierlogiciel, "titre.wmf")), titre_->size())));
+
+    g.fichiermotpasse = g.dossierlogiciel + "motpasse";
+    for (const char* nom : {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC"})
+        if (!verifierfichier(nom))
+            return false;
+
+    lirepasse(g);
+
+    show();
+    minuterie1_->setintervalle(1);
+    // Questionnaires waiting in the program folder are imported here once the import exists;
+    // an import sets the interval to 2 ms so that the title does not wait four seconds more.
+    minuterie1_->setactif(true);
+    return true;
+}
+
+bool depart::verifierfichier(const std::string& nom)
+{
+    Module11& g = programme_.g;
+    auto chemin = fichiers::trouvernom(g.dossierlogiciel, nom);
+    if (chemin && fichiers::existe(*chemin))
+        return true;
+    boitemessage(versqstring(cp1252(u8"Le fichier «") + g.dossierlogiciel + nom
+                             + cp1252(u8"» est absent ou défectueux.")),
+                 versqstring(g.titremessage), Icone::avertissement, Boutons::ok);
+    programme_.fermerlogiciel();
+    return false;
+}
+
+void depart::tic()
+{
+    if (minuterie1_->intervalle() == 1) {
+        minuterie1_->setintervalle(4000);
+        return;
+    }
+    minuterie1_->setactif(false);
+    Module11& g = programme_.g;
+    chargerparametres(g);
+    if (g.dossiereleves.empty()) {
+        premiereutilisation();
+        return;
+    }
+    titre_->clear();
+    if (g.dossiereleves.back() != '/')
+        g.dossiereleves += '/';
+    programme_.ouvrirecran("Feuille1");
+    deleteLater();
+}
+
+void depart::premiereutilisation()
+{
+    Module11& g = programme_.g;
+    g.modegestion = -99;
+    g.dossiereleves = fichiers::dossiercourant();
+    for (QLabel* nom : noms_)
+        nom->hide();
+    cadre_->show();
+    commande1_->setFocus();
+}
+
+void depart::continuer()
+{
+    titre_->clear();
+    programme_.ouvrirecran("parametre");
+    deleteLater();
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace norva {
+
+class Programme;
+class Minuterie;
+
+// The start screen: the title picture for four seconds, the checks of the data files, the
+// parameters, then the identification screen, or on first use a notice that leads to the
+// parameters screen.
+class depart : public QWidget {
+    Q_OBJECT
+public:
+    depart(Programme& programme, QWidget* zone);
+
+    // Steps run when the screen loads; false when the program had to end.
+    bool charger();
+
+private:
+    bool verifierfichier(const std::string& nom);
+    void tic();
+    void premiereutilisation();
+    void continuer();
+
+    Programme& programme_;
+    QLabel* titre_;
+    QLabel* noms_[3];
+    QFrame* cadre_;
+    QLabel* etiquette1_;
+    QPushButton* commande1_;
+    Minuterie* minuterie1_;
+};
+
+}

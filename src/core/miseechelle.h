@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace norva {
+
+// Every screen is laid out on a 640 x 480 design surface. At opening it grows itself and its
+// controls (positions, sizes, font sizes) by `echelle`, then sits at the top of the main window,
+// centred horizontally.
+void mettreaechelle(QWidget* ecran, double echelle);
+void placerecran(QWidget* ecran);
+
+// Design twips (15 per design pixel) to design pixels.
+constexpr int pixelsdesign(int twips) { return twips / 15; }
+
+}

@@ -1,0 +1,143 @@
+#include "core/parametres.h"
+
+#include "support/dossiertemp.h"
+
+#include <gtest/gtest.h>
+
+namespace norva {
+namespace {
+
+class Parametres : public ::testing::Test {
+protected:
+    Parametres() { g.dossierlogiciel = dossier.chemin(); }
+
+    void valeursconnues()
+    {
+        g.dossiereleves = "/home/prof/eleves/";
+        g.menulecons = 0;
+        g.inscriptionimmediate = -1;
+        g.criterelivre = 3;
+        g.motsrestentdefaut = -1;
+        g.criterereussite = 2;
+        g.certificatfrequence = 1;
+        g.quillesdefaut = 0;
+        g.anneemiseajour = 2026;
+        g.reprisepermise = 1;
+    }
+
+    tests::DossierTemp dossier;
+    Module11 g;
+};
+
+const std::string octetsconnus = "/home/prof/eleves/\r 0 \r-1 \r 3 \r-1 \r 2 \r 1 \r 0 \r 2026 \r\n"
+                                 "\r\r\r 1 \r 0 \r 0 \r\n";
+
+TEST_F(Parametres, WritesTheExactBytesOfBothGroups)
+{
+    valeursconnues();
+    ecrireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 0);
+    EXPECT_EQ(dossier.lire("defaut"), octetsconnus);
+}
+
+TEST_F(Parametres, DefaultsWrittenThenReadBackUnchanged)
+{
+    parametrespardefaut(g);
+    ecrireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(dossier.lire("defaut"), "\r-1 \r-1 \r 1 \r 0 \r 1 \r 0 \r-1 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
+
+    Module11 lu;
+    lu.menulecons = 5;
+    lireparametres(lu, dossier.chemin("defaut"));
+    EXPECT_EQ(lu.codeerreur, 0);
+    EXPECT_EQ(lu.dossiereleves, "");
+    EXPECT_EQ(lu.menulecons, -1);
+    EXPECT_EQ(lu.quillesdefaut, -1);
+}
+
+TEST_F(Parametres, ReadsEveryFieldOfAKnownFile)
+{
+    dossier.ecrire("defaut", octetsconnus);
+    lireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 0);
+    EXPECT_EQ(g.dossiereleves, "/home/prof/eleves/");
+    EXPECT_EQ(g.menulecons, 0);
+    EXPECT_EQ(g.inscriptionimmediate, -1);
+    EXPECT_EQ(g.criterelivre, 3);
+    EXPECT_EQ(g.motsrestentdefaut, -1);
+    EXPECT_EQ(g.criterereussite, 2);
+    EXPECT_EQ(g.certificatfrequence, 1);
+    EXPECT_EQ(g.quillesdefaut, 0);
+    EXPECT_EQ(g.anneemiseajour, 2026);
+    EXPECT_EQ(g.reprisepermise, 1);
+}
+
+TEST_F(Parametres, AccentedFolderRoundTripsAsWindows1252)
+{
+    valeursconnues();
+    g.dossiereleves = "/home/prof/\xC9l\xE8ves 2026/";
+    ecrireparametres(g, dossier.chemin("defaut"));
+    Module11 lu;
+    lireparametres(lu, dossier.chemin("defaut"));
+    EXPECT_EQ(lu.codeerreur, 0);
+    EXPECT_EQ(lu.dossiereleves, g.dossiereleves);
+    EXPECT_EQ(lu.anneemiseajour, 2026);
+}
+
+TEST_F(Parametres, OnlyTheFirstGroupIsAFailureThatKeepsWhatWasRead)
+{
+    dossier.ecrire("defaut", "/eleves/\r 0 \r 0 \r 2 \r-1 \r 3 \r 2 \r 0 \r 2025 \r\n");
+    g.reprisepermise = 0;
+    lireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 1);
+    EXPECT_EQ(g.dossiereleves, "/eleves/");
+    EXPECT_EQ(g.criterereussite, 3);
+    EXPECT_EQ(g.anneemiseajour, 2025);
+    EXPECT_EQ(g.reprisepermise, 0);
+}
+
+TEST_F(Parametres, MissingFileFails)
+{
+    lireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 1);
+}
+
+TEST_F(Parametres, StartUpUsesTheBackupAndRewritesTheMainFile)
+{
+    dossier.ecrire("defaut1", octetsconnus);
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "/home/prof/eleves/");
+    EXPECT_EQ(g.anneemiseajour, 2026);
+    EXPECT_EQ(dossier.lire("defaut"), octetsconnus);
+}
+
+TEST_F(Parametres, StartUpPrefersTheMainFile)
+{
+    dossier.ecrire("defaut", octetsconnus);
+    dossier.ecrire("defaut1", "/autre/\r\n");
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "/home/prof/eleves/");
+    EXPECT_EQ(dossier.lire("defaut1"), "/autre/\r\n");
+}
+
+TEST_F(Parametres, StartUpWithADamagedMainFileAndNoBackupKeepsWhatWasRead)
+{
+    dossier.ecrire("defaut", "/eleves/\r 0 \r 0 \r");
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "/eleves/");
+    EXPECT_EQ(g.menulecons, 0);
+    EXPECT_EQ(g.criterelivre, 1) << "defaults stand where the file stopped";
+    EXPECT_FALSE(dossier.existe("defaut1"));
+}
+
+TEST_F(Parametres, StartUpWithNothingReadableLeavesTheDefaultsAndFirstUse)
+{
+    g.dossiereleves = "/avant/";
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "");
+    EXPECT_EQ(g.criterelivre, 1);
+    EXPECT_FALSE(dossier.existe("defaut"));
+}
+
+}
+}
