@@ -1,0 +1,73 @@
+#include "learner/nomfiche.h"
+
+#include <gtest/gtest.h>
+
+namespace norva {
+namespace {
+
+struct CasNom {
+    const char* prenom; // Windows-1252 bytes
+    const char* nom;
+    const char* attendu;
+};
+
+TEST(NomFichier, NamesGiveTheirFileName)
+{
+    const CasNom cas[] = {
+        {"Marie", "Dupont", "MARCYDUP.EGL"},
+        // Ï is not among the accented capitals that fold, so it is dropped; É and Ô fold.
+        {"\xC9lo\xEFse", "C\xF4t\xE9", "ELOC8COT.CLJ"},
+        {"Al", "Roy", "ALA7ROY.CQF"},
+        // Hyphens, spaces and apostrophes are dropped.
+        {"Jean-Luc", "L\xE9vesque", "JEAD2LEV.FGP"},
+        {"Anne Marie", "O'Neil", "ANNE0ONE.C7O"},
+        // Small letters, accented ones included, count as their capitals.
+        {"marie", "dupont", "MARCYDUP.EGL"},
+        {"\xE9lo\xEFse", "c\xF4t\xE9", "ELOC8COT.CLJ"},
+        {"\xE2\xE0\xEA\xEE\xFB\xF9\xE7", "\xC8ve", "AAEDXEVE.B0K"},
+        // Accented letters outside the folding list are dropped, small or capital.
+        {"No\xEBl", "Mu\xF1oz", "NOLB9MUO.DHH"},
+        // Digits count 1 to 10 and are kept in the name.
+        {"Bob2", "X9", "BOBBQX9.BIG"},
+        {"0", "9", "0AB9.AKC"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(nomfichiereleve(c.prenom, c.nom), c.attendu) << c.prenom << " " << c.nom;
+}
+
+TEST(NomFichier, OnlyTheFirst24CharactersCountEvenWhenDropped)
+{
+    // The 24 hyphens use up the first name: nothing is kept from it.
+    EXPECT_EQ(nomfichiereleve(std::string(24, '-') + "ZZZ", "Roy"), "AAROY.CQD");
+    // Y and Z lie beyond the 24th character; the last letter wraps after Z (26 kept gives A).
+    EXPECT_EQ(nomfichiereleve("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Z"), "ABCPAZ.BAZ");
+    EXPECT_EQ(nomfichiereleve("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ZZ"), "ABCPAZZ.CAA");
+}
+
+TEST(NomFichier, LongestNamesKeepEightPlusThreeCharacters)
+{
+    // 24 x 36 = 864 gives the check "YA"; 48 kept characters give "W".
+    const std::string nom = nomfichiereleve(std::string(24, 'Z'), std::string(24, 'Z'));
+    EXPECT_EQ(nom, "ZZZYAZZZ.YAW");
+}
+
+TEST(DossierGroupe, TwoDigitFolderUnderTheLearnersFolder)
+{
+    EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 7), "/ecole/eleves/NORV#07/");
+    EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 0), "/ecole/eleves/NORV#00/");
+    EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 42), "/ecole/eleves/NORV#42/");
+    EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 99), "/ecole/eleves/NORV#99/");
+}
+
+TEST(NomFiche, LearnerFileIsInTheGroupFolder)
+{
+    Module11 g;
+    g.dossiergroupe = "/ecole/eleves/NORV#07/";
+    g.prenomeleve = "Jean-Luc";
+    g.nomeleve = "L\xE9vesque";
+    nomfiche(g);
+    EXPECT_EQ(g.fichiereleve, "/ecole/eleves/NORV#07/JEAD2LEV.FGP");
+}
+
+}
+}
