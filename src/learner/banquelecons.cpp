@@ -1,0 +1,173 @@
+#include "learner/banquelecons.h"
+
+#include "platform/fichiers.h"
+
+namespace norva {
+namespace {
+
+enum Activite { A, B, C, D, E, F, G, H };
+
+constexpr int itemslong = 20;
+
+// Where a lesson lies: the start of its area, the item width there, and the lesson's index in
+// the area. A lesson of 20 items takes 20 x width bytes, and a run of lessons goes straight on
+// through the following blocks of the same width.
+struct Emplacement {
+    long debut;
+    int largeur;
+    int index;
+};
+
+Emplacement bloc(int numero, int index) { return {debutsblocs[numero], largeurs[numero], index}; }
+
+Emplacement forteresse(int n)
+{
+    if (n <= 10)
+        return {debutzonede, 40, n - 1};
+    if (n <= 20)
+        return bloc(2, n - 11);
+    if (n <= 35)
+        return bloc(4, n - 21);
+    if (n <= 40)
+        return bloc(8, n - 36);
+    if (n <= 45)
+        return bloc(10, n - 41);
+    return bloc(12, n - 46);
+}
+
+Emplacement quilles(int n)
+{
+    if (n <= 10)
+        return {debutzonede, 40, n - 1};
+    if (n <= 15)
+        return bloc(1, n - 11);
+    if (n <= 25)
+        return bloc(2, n - 16);
+    if (n <= 40)
+        return bloc(4, n - 26);
+    if (n <= 55)
+        return bloc(7, n - 41);
+    if (n <= 70)
+        return bloc(10, n - 56);
+    return bloc(14 + 2 * ((n - 71) / 5), (n - 71) % 5);
+}
+
+// F and H: the blocks 7, 9, 11 ... 31; G: the blocks of width 24, 14, 16 ... 30.
+Emplacement pecheur(int n) { return bloc(7 + 2 * ((n - 1) / 5), (n - 1) % 5); }
+Emplacement tableau(int n) { return bloc(14 + 2 * ((n - 1) / 5), (n - 1) % 5); }
+
+Emplacement emplacement(int activite, int n)
+{
+    switch (activite) {
+    case D:
+        return forteresse(n);
+    case E:
+        return quilles(n);
+    case G:
+        return tableau(n);
+    default:
+        return pecheur(n);
+    }
+}
+
+double tempsdebase(int activite, int n)
+{
+    switch (activite) {
+    case D:
+        return 1.5 - 0.007 * n;
+    case E:
+        return (1.5 - 0.007 * n) * 2.2;
+    case G:
+        return 1 - 0.01 * n;
+    default:
+        return 1.1 - 0.01 * n;
+    }
+}
+
+std::string sansespaces(const std::string& texte)
+{
+    const auto debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+bool leconcourante(const Module11& g)
+{
+    return g.activite >= A && g.activite <= H && g.numlecon >= 1 && g.numlecon <= nombreslecons[g.activite];
+}
+
+// The current location fits in the bank; a lesson never placed has none.
+bool emplacementvalide(const Module11& g)
+{
+    return (g.nbitems == 5 || g.nbitems == itemslong) && g.largeuritem > 0 && g.positionlecon >= 1
+           && g.positionlecon - 1 + static_cast<long>(g.nbitems) * g.largeuritem <= taillebanquelecons;
+}
+
+}
+
+void placerlecon(Module11& g, bool drapeau)
+{
+    if (g.activite < A || g.activite > H)
+        return;
+    g.nblecons = nombreslecons[g.activite];
+    if (!leconcourante(g))
+        return;
+    const int n = g.numlecon;
+    if (g.activite <= C) {
+        const long debuts[] = {debutzonea, debutzoneb, debutzonec};
+        g.largeuritem = 20;
+        g.nbitems = 5;
+        g.positionlecon = debuts[g.activite] + 100L * (n - 1);
+        return;
+    }
+    const Emplacement e = emplacement(g.activite, n);
+    g.largeuritem = e.largeur;
+    g.nbitems = itemslong;
+    g.positionlecon = e.debut + static_cast<long>(e.index) * itemslong * e.largeur;
+    g.tempsbase = tempsdebase(g.activite, n);
+    double& temps = g.activite == E ? g.tempsquilles : g.tempsaffichage;
+    if (drapeau && temps == 0)
+        temps = g.tempsbase;
+    g.pasvitesse = temps / 10;
+}
+
+void lirelecon(Module11& g)
+{
+    g.codeerreur = 0;
+    placerlecon(g, true);
+    for (auto& item : g.itemslecon)
+        item.clear();
+    // A lesson number outside the activity would leave the previous lesson's location in place:
+    // refuse it rather than read another lesson.
+    std::string octets;
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC");
+    if (!leconcourante(g) || !emplacementvalide(g) || !chemin
+        || !fichiers::lireoctets(*chemin, g.positionlecon,
+                                 static_cast<std::size_t>(g.nbitems) * g.largeuritem, octets)) {
+        g.codeerreur = 1;
+        return;
+    }
+    const auto largeur = static_cast<std::size_t>(g.largeuritem);
+    for (int i = 1; i <= g.nbitems; ++i)
+        g.itemslecon[i] = sansespaces(octets.substr((i - 1) * largeur, largeur));
+}
+
+void ecrirelecon(Module11& g)
+{
+    g.codeerreur = 1;
+    if (!emplacementvalide(g))
+        return;
+    const auto largeur = static_cast<std::size_t>(g.largeuritem);
+    std::string enregistrement;
+    for (int i = 1; i <= g.nbitems; ++i) {
+        std::string item = sansespaces(g.itemslecon[i]);
+        item.resize(largeur, ' ');
+        enregistrement += item;
+    }
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC");
+    if (chemin && fichiers::ecrireoctets(*chemin, g.positionlecon, enregistrement))
+        g.codeerreur = 0;
+}
+
+}

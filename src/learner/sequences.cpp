@@ -1,0 +1,115 @@
+#include "learner/sequences.h"
+
+#include "learner/banquelecons.h"
+#include "platform/fichiers.h"
+
+namespace norva {
+namespace {
+
+constexpr const char* nomfichier = "SEQUENCE.LEC";
+
+std::string sansespaces(const std::string& texte)
+{
+    const auto debut = texte.find_first_not_of(' ');
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+}
+
+std::string liresequence(Module11& g, long position, int longueur)
+{
+    g.codeerreur = 1;
+    if (longueur <= 0)
+        return {};
+    std::string texte;
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nomfichier);
+    if (!chemin || !fichiers::lireoctets(*chemin, position, static_cast<std::size_t>(longueur), texte))
+        return std::string(static_cast<std::size_t>(longueur), ' ');
+    g.codeerreur = 0;
+    return texte;
+}
+
+void chargersequence(Module11& g)
+{
+    g.rangliste = 0;
+    g.activite = 0;
+    g.pointslecon = 10;
+    g.questionsposees = 0;
+    g.tempsaffichage = 0;
+    g.tempsquilles = 0;
+    g.imagejumeaux = 0;
+    g.historiqueitems.clear();
+    g.itemcourant = 0;
+    g.bonnesreponses = 0;
+    g.progreslecon = 0;
+    g.seriecourante = 0;
+    g.imagesplacees.clear();
+    g.caractereslus = 0;
+    g.tempslecture = 0;
+    g.imagefelicite = 0;
+    if (g.numsequence == 0)
+        return;
+    if (g.numsequence < 1 || g.numsequence > nombresequences) {
+        g.listelecons.clear();
+        return;
+    }
+    g.listelecons = sansespaces(liresequence(g, positionsequence(g.numsequence), largeurenregistrement));
+}
+
+std::string enregistrementsequence(const std::string& texte)
+{
+    std::string codes;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const char lettre = texte[i++];
+        if (lettre < 'A' || lettre > 'H')
+            continue;
+        // A number of many digits stays out of every activity's range instead of overflowing.
+        long numero = 0;
+        for (; i < texte.size() && (chiffre(texte[i]) || texte[i] == ' '); ++i)
+            if (chiffre(texte[i]) && numero <= 1000)
+                numero = numero * 10 + (texte[i] - '0');
+        if (numero >= 1 && numero <= nombreslecons[lettre - 'A']) {
+            codes += lettre;
+            codes += static_cast<char>(100 + numero);
+        }
+    }
+    codes.resize(largeurenregistrement, ' ');
+    return codes;
+}
+
+std::string textesequence(const std::string& enregistrement)
+{
+    const std::string codes = sansespaces(enregistrement);
+    std::string texte;
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2)
+        texte += codes[i] + std::to_string(static_cast<unsigned char>(codes[i + 1]) - 100) + " ";
+    return texte;
+}
+
+std::string titresequence(const std::string& titre)
+{
+    std::string slot = sansespaces(titre);
+    slot.resize(largeurtitre, ' ');
+    return slot;
+}
+
+void ecriresequence(Module11& g, int n, std::string& titres, const std::string& titre,
+                    const std::string& lecons)
+{
+    g.codeerreur = 1;
+    if (n < 1 || n > nombresequences)
+        return;
+    titres.resize(largeurtitres, ' ');
+    titres.replace(static_cast<std::size_t>(largeurtitre) * (n - 1), largeurtitre, titresequence(titre));
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nomfichier);
+    if (chemin && fichiers::ecrireoctets(*chemin, 1, titres)
+        && fichiers::ecrireoctets(*chemin, positionsequence(n), enregistrementsequence(lecons)))
+        g.codeerreur = 0;
+}
+
+}
