@@ -26,6 +26,6 @@ function(norva_tests name folder)
   target_link_libraries(${name} PRIVATE norva_testsupport ${ARGN})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVA_SCREENS=${PROJECT_BINARY_DIR}/screens;NORVA_DATA=${PROJECT_BINARY_DIR}/programme"
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     DISCOVERY_TIMEOUT 60)
 endfunction()

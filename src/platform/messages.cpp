@@ -87,7 +87,8 @@ QString lignes(const QString& texte)
 
 // Every button takes the same role so the box keeps the order above on every desktop; the
 // answer is read from the button pressed, not from the role.
-Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons boutons)
+Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
+                std::optional<Reponse> pardefaut)
 {
     QMessageBox boite(iconeqt(icone), titre, lignes(texte), QMessageBox::NoButton,
                       QApplication::activeWindow());
@@ -99,7 +100,11 @@ Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons
         if (reponse == boutonechap(boutons))
             boite.setEscapeButton(bouton);
     }
-    boite.setDefaultButton(static_cast<QPushButton*>(reponses.front().first));
+    auto defaut = reponses.front().first;
+    for (const auto& [bouton, reponse] : reponses)
+        if (pardefaut == reponse)
+            defaut = bouton;
+    boite.setDefaultButton(static_cast<QPushButton*>(defaut));
     boite.exec();
     for (const auto& [bouton, reponse] : reponses)
         if (bouton == boite.clickedButton())
@@ -109,11 +114,12 @@ Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons
 
 }
 
-Reponse boitemessage(const QString& texte, const QString& titre, Icone icone, Boutons boutons)
+Reponse boitemessage(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
+                     std::optional<Reponse> pardefaut)
 {
     if (repondeuractif)
-        return repondeuractif->repondre({texte, titre, icone, boutons});
-    return montrer(texte, titre, icone, boutons);
+        return repondeuractif->repondre({texte, titre, icone, boutons, pardefaut});
+    return montrer(texte, titre, icone, boutons, pardefaut);
 }
 
 RepondeurScripte::RepondeurScripte(std::initializer_list<Reponse> reponses)
@@ -131,6 +137,10 @@ RepondeurScripte::~RepondeurScripte()
         qFatal("RepondeurScripte: défauts non vérifiés par le test:%s", liste.c_str());
     }
 }
+
+BoitesReelles::BoitesReelles() : suspendu_(std::exchange(repondeuractif, nullptr)) {}
+
+BoitesReelles::~BoitesReelles() { repondeuractif = suspendu_; }
 
 void RepondeurScripte::ajouter(Reponse reponse) { reponses_.push_back(reponse); }
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,16 @@ enum class Reponse { ok, annuler, oui, non, reessayer };
 // Shows a modal message box with French buttons ("OK", "Annuler", "&Oui", "&Non",
 // "&Réessayer") and returns the button pressed. CR LF in the text break lines. While a
 // RepondeurScripte is installed, the box is answered by it instead of being shown.
+// `pardefaut` names the button Enter presses when it is not the first one.
 Reponse boitemessage(const QString& texte, const QString& titre, Icone icone,
-                     Boutons boutons = Boutons::ok);
+                     Boutons boutons = Boutons::ok, std::optional<Reponse> pardefaut = std::nullopt);
 
 struct BoiteMessage {
     QString texte;
     QString titre;
     Icone icone;
     Boutons boutons;
+    std::optional<Reponse> pardefaut = std::nullopt;
     bool operator==(const BoiteMessage&) const = default;
 };
 
@@ -47,7 +50,7 @@ public:
     std::vector<std::string> defauts();
 
 private:
-    friend Reponse boitemessage(const QString&, const QString&, Icone, Boutons);
+    friend Reponse boitemessage(const QString&, const QString&, Icone, Boutons, std::optional<Reponse>);
     Reponse repondre(const BoiteMessage& boite);
 
     std::deque<Reponse> reponses_;
@@ -55,6 +58,20 @@ private:
     std::vector<std::string> defauts_;
     std::size_t defautslus_ = 0;
     RepondeurScripte* precedent_;
+    friend class BoitesReelles;
+};
+
+// For tests of the real box itself: while alive, boxes are shown even where a responder is
+// installed (the test programs install one for boxes nobody expected).
+class BoitesReelles {
+public:
+    BoitesReelles();
+    ~BoitesReelles();
+    BoitesReelles(const BoitesReelles&) = delete;
+    BoitesReelles& operator=(const BoitesReelles&) = delete;
+
+private:
+    RepondeurScripte* suspendu_;
 };
 
 }

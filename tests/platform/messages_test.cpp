@@ -63,6 +63,7 @@ struct CasBoite {
 
 TEST(BoiteMessage, ShowsFrenchButtonsInOrderWithLinesAndAnswersTheButtonPressed)
 {
+    BoitesReelles reelles;
     const CasBoite cas[] = {
         {"ok", Icone::information, Boutons::ok, QMessageBox::Information, {"OK"}, 0, Reponse::ok},
         {"okannuler", Icone::aucune, Boutons::okannuler, QMessageBox::NoIcon, {"OK", "Annuler"}, 1,
@@ -109,6 +110,7 @@ struct CasClavier {
 
 TEST(BoiteMessage, EscapeCancelsWhereACancelButtonIsAndEnterTakesTheFirstButton)
 {
+    BoitesReelles reelles;
     const CasClavier cas[] = {
         {Boutons::ok, Qt::Key_Escape, Reponse::ok},
         {Boutons::okannuler, Qt::Key_Escape, Reponse::annuler},
@@ -125,8 +127,18 @@ TEST(BoiteMessage, EscapeCancelsWhereACancelButtonIsAndEnterTakesTheFirstButton)
     }
 }
 
+TEST(BoiteMessage, EnterPressesTheButtonNamedAsDefault)
+{
+    BoitesReelles reelles;
+    quandboite([&](QMessageBox* boite) { QTest::keyClick(boite, Qt::Key_Return); });
+    EXPECT_EQ(boitemessage("Modifier le dossier ?", "Message", Icone::question, Boutons::ouinon,
+                           Reponse::non),
+              Reponse::non);
+}
+
 TEST(BoiteMessage, AYesNoBoxCannotBeEscaped)
 {
+    BoitesReelles reelles;
     bool encoreouverte = false;
     quandboite([&](QMessageBox* boite) {
         QTest::keyClick(boite, Qt::Key_Escape);
