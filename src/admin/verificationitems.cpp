@@ -2,6 +2,7 @@
 
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
+#include "platform/texte.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,14 +15,6 @@ namespace {
 using Refus = std::optional<std::string>;
 
 const std::string finligne = "\r\n";
-
-std::string sansespaces(const std::string& texte)
-{
-    const auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 

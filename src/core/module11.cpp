@@ -25,22 +25,27 @@ void initialiser(Module11& g)
     g.rangliste = 0;
     g.listelecons.clear();
     g.etatlecons.assign(550, '#');
-    g.pointslecon = 10;
+    etatleconfrais(g);
     g.tempsquilles = 0.0;
-    g.historiqueitems.clear();
-    g.itemcourant = 0;
-    g.bonnesreponses = 0;
-    g.progreslecon = 0;
-    g.questionsposees = 0;
-    g.imagesplacees.clear();
-    g.caractereslus = 0;
-    g.tempslecture = 0.0;
     g.motsrestent = g.motsrestentdefaut;
     g.vitesselecture = 0;
     g.vitesseinitiale = 0;
     g.bilanouvert = 0;
     g.leconsjour = 0;
     g.pointsjour = 0;
+}
+
+void etatleconfrais(Module11& g)
+{
+    g.pointslecon = 10;
+    g.bonnesreponses = 0;
+    g.questionsposees = 0;
+    g.caractereslus = 0;
+    g.tempslecture = 0.0;
+    g.itemcourant = 0;
+    g.progreslecon = 0;
+    g.historiqueitems.clear();
+    g.imagesplacees.clear();
 }
 
 void reinitialiser(Module11& g)

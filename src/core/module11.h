@@ -120,6 +120,9 @@ struct Module11 {
 // pure state: the menu refresh and the font choice belong to the main window).
 void initialiser(Module11& g);
 
+// The per-lesson counters back to the values a new lesson starts from.
+void etatleconfrais(Module11& g);
+
 // Forgets the run of lessons and, when the learner has a sequence, the learner.
 void reinitialiser(Module11& g);
 

@@ -2,19 +2,12 @@
 
 #include "platform/fichiers.h"
 #include "platform/lecteurtexte.h"
+#include "platform/texte.h"
 
 namespace norva {
 namespace {
 
 int decalage(std::size_t position) { return basebrouillage + pasbrouillage * static_cast<int>(position); }
-
-std::string rogner(const std::string& texte)
-{
-    auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 }
 
@@ -68,8 +61,8 @@ void lirepasse(Module11& g)
 bool ecrirepasse(Module11& g, const std::string& droits, const std::string& enseignant,
                  const std::string& gestionnaire)
 {
-    const std::string ens = rogner(enseignant);
-    const std::string gest = rogner(gestionnaire);
+    const std::string ens = sansespaces(enseignant);
+    const std::string gest = sansespaces(gestionnaire);
     const std::string contenu = droits + "\r\n" + brouiller(ens) + "\r\n" + brouiller(gest) + "\r\n";
     if (!fichiers::ecrireatomique(g.fichiermotpasse, contenu))
         return false;

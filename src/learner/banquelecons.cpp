@@ -1,6 +1,7 @@
 #include "learner/banquelecons.h"
 
 #include "platform/fichiers.h"
+#include "platform/texte.h"
 
 namespace norva {
 namespace {
@@ -82,14 +83,6 @@ double tempsdebase(int activite, int n)
     default:
         return 1.1 - 0.01 * n;
     }
-}
-
-std::string sansespaces(const std::string& texte)
-{
-    const auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
 bool leconcourante(const Module11& g)

@@ -2,19 +2,12 @@
 
 #include "learner/banquelecons.h"
 #include "platform/fichiers.h"
+#include "platform/texte.h"
 
 namespace norva {
 namespace {
 
 constexpr const char* nomfichier = "SEQUENCE.LEC";
-
-std::string sansespaces(const std::string& texte)
-{
-    const auto debut = texte.find_first_not_of(' ');
-    if (debut == std::string::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -37,19 +30,11 @@ void chargersequence(Module11& g)
 {
     g.rangliste = 0;
     g.activite = 0;
-    g.pointslecon = 10;
-    g.questionsposees = 0;
+    etatleconfrais(g);
     g.tempsaffichage = 0;
     g.tempsquilles = 0;
     g.imagejumeaux = 0;
-    g.historiqueitems.clear();
-    g.itemcourant = 0;
-    g.bonnesreponses = 0;
-    g.progreslecon = 0;
     g.seriecourante = 0;
-    g.imagesplacees.clear();
-    g.caractereslus = 0;
-    g.tempslecture = 0;
     g.imagefelicite = 0;
     if (g.numsequence == 0)
         return;
