@@ -2,7 +2,7 @@
 # Installs the Debian packages Norva needs to build, run and be tested; skips what is present.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build
+  build-essential cmake ninja-build ccache
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libqt6svg6
   libgl1-mesa-dev libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
