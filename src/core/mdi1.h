@@ -1,12 +1,17 @@
 #pragma once
+#include "core/menus.h"
+
 #include <QMainWindow>
 
 namespace norva {
 
 class Programme;
 
-// The main window: full screen, black, caption "NORVA". Screens live in its central area, one
-// at a time, each placed at the top and centred horizontally.
+// The main window: full screen, black, caption "NORVA", with the program's menu bar. Screens live
+// in its central area, one at a time, each placed at the top and centred horizontally.
+//
+// Screens enable and disable menus as they load. An entry whose screen the program does not have
+// (Programme::possede) stays disabled whatever the screens ask, so nothing opens into a void.
 class MDI1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -14,13 +19,42 @@ public:
 
     // Where screens are loaded.
     QWidget* zoneecrans() const { return zone_; }
+    // The open screen of that name (a direct child of the screen area), or null.
+    QWidget* ecran(const QString& nom) const;
+    // Hides and unloads the open screen of that name, if any.
+    void fermerecran(const QString& nom);
+
+    const Menus& menus() const { return menus_; }
+
+    void definirtitre(const QString& titre);
+    // The hidden "Total :" item: shown with this caption, hidden when empty.
+    void definirtotal(const QString& texte);
+
+    void activerbilan(bool actif);        // menu "&Bilan"
+    void activerredemarrer(bool actif);   // entry quitter(0) "&Redémarrer le logiciel"
+    void activerlecons(bool actif);       // menu "&Leçons"
+    void activercouleurs(bool actif);     // menu "&Couleurs"
+    void activergestionnaire(bool actif); // menu "&Gestionnaire"
+    void activerguide(bool actif);        // entry infor(1) "&Guide"
+    void activeraide(bool actif);         // menu "&Aide"
+    void activerquitte(bool actif);       // menu "&Quitter"
+    // "&Gestionnaire", "&Guide", "&Bilan", "&Couleurs", "&Leçons" and "&Aide" together: what a
+    // screen that must be left only by its own buttons switches off (first use, editors).
+    void activermenus(bool actif);
+
+    // Applies again which entries have a screen to open; called once screens are registered.
+    void actualisermenus();
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    void activer(QAction* entree, bool actif);
+    void exiger(QAction* entree, const char* ecran);
+
     Programme& programme_;
     QWidget* zone_;
+    Menus menus_;
 };
 
 }

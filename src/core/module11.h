@@ -114,6 +114,20 @@ struct Module11 {
     int bilanouvert = 0;
     int leconsjour = 0;
     int pointsjour = 0;
+
+    // End of a lesson (learner/felicite.h): the percent the lesson just finished obtained.
+    int pourcentage = 0;
+
+    // Questionnaire bank (livres/banquelivres.h): the manager screen's tables of index.liv,
+    // indexed by questionnaire number, and the questionnaire it shows.
+    std::vector<std::string> indexcodes;   // positions 1-8 (8 NUL bytes loaded as 8 backslashes)
+    std::vector<std::string> indextitres;  // positions 9-53
+    std::vector<std::string> indexsuites;  // positions 54-60: levels, readers, points
+    int dernierindex = -1;                 // highest number loaded, -1 for none
+    int numquestionnaire = -1;             // -1 for none
+    std::string fichequestionnaire;        // its 7160-byte record
+    std::string fichierquestion;           // path of its QUESTION file
+    long positionquestion = 0;             // byte position of its record, counted from 1
 };
 
 // Sets every global to its initial value (the parts of the program's initialisation that are

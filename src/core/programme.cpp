@@ -3,14 +3,27 @@
 #include "core/choixpolice.h"
 #include "core/depart.h"
 #include "core/mdi1.h"
+#include "core/menustotal.h"
 #include "platform/affichage.h"
+#include "platform/cp1252.h"
 #include "platform/fichiers.h"
 #include "platform/hasard.h"
+#include "platform/messages.h"
+#include "platform/minuterie.h"
+#include "platform/ordonnanceur.h"
 #include "platform/polices.h"
 
 #include <QApplication>
 
 namespace norva {
+namespace {
+
+// The activity screens by their code in `formeactive`.
+const std::map<int, QString> ecransactivites = {{4, "Feuille4"}, {5, "Feuille5"},  {6, "Feuille6"},
+                                                {7, "Feuille7"}, {8, "Feuille8"},  {9, "feuille9"},
+                                                {10, "feuille10"}, {11, "feuille11"}};
+
+}
 
 Programme::Programme(const MesureEcran& mesure)
     : terminer([] { QCoreApplication::exit(0); }),
@@ -25,6 +38,7 @@ Programme::~Programme() = default;
 void Programme::enregistrerecran(const std::string& nom, Fabrique fabrique)
 {
     fabriques_[nom] = std::move(fabrique);
+    fenetre_->actualisermenus();
 }
 
 QWidget* Programme::ouvrirecran(const std::string& nom)
@@ -35,9 +49,16 @@ QWidget* Programme::ouvrirecran(const std::string& nom)
     return fabrique->second(*this, fenetre_->zoneecrans());
 }
 
+bool Programme::possede(const std::string& nom) const
+{
+    return fabriques_.contains(nom);
+}
+
 void Programme::initialiser()
 {
     norva::initialiser(g);
+    fenetre_->definirtotal(versqstring(textetotal(g.etatlecons)));
+    fenetre_->activerredemarrer(true);
     choisirpolice(g, [](const std::string& nom) { return policedisponible(QString::fromStdString(nom)); });
 }
 
@@ -75,7 +96,13 @@ void Programme::changerecran(int largeur, int hauteur)
 
 void Programme::enregistrereleve()
 {
-    // The learner file is written here once learners exist in the program.
+    if (g.fichiereleve.empty() || !g.enregistrer || !ecrirefiche)
+        return;
+    ecrirefiche(g, g.fichiereleve, [this](const std::string& message) {
+        return boitemessage(versqstring(message), versqstring(g.titremessage), Icone::avertissement,
+                            Boutons::reessayerannuler)
+            == Reponse::reessayer;
+    });
 }
 
 void Programme::fermerlogiciel()
@@ -83,7 +110,10 @@ void Programme::fermerlogiciel()
     if (enfin_)
         return;
     enfin_ = true;
+    arreterecrans();
     enregistrereleve();
+    if (bilanjour)
+        bilanjour(g);
     if (g.ecranmodifie)
         changerecran(g.largeurecran, g.hauteurecran);
     fermerecrans();
@@ -94,12 +124,33 @@ void Programme::fermerlogiciel()
 void Programme::redemarrer()
 {
     enregistrereleve();
+    g.enregistrer = 0;
+    if (bilanjour)
+        bilanjour(g);
     g.niveauacces = 0;
     reinitialiser(g);
     initialiser();
     g.choixmotslivres = -1;
     fermerecrans();
     ouvrirecran("Feuille1");
+}
+
+// The open screens stop before the learner is saved and the day summed up: no timer tick or end
+// of a pause of theirs may change the lesson's state, or open another screen, while the
+// program ends. The activity screen is closed at once.
+void Programme::arreterecrans()
+{
+    Ordonnanceur& ordonnanceur = Ordonnanceur::instance();
+    for (QWidget* ecran : fenetre_->zoneecrans()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (Minuterie* minuterie : ecran->findChildren<Minuterie*>())
+            minuterie->setactif(false);
+        for (QObject* objet : ecran->findChildren<QObject*>())
+            ordonnanceur.annulertout(objet);
+        ordonnanceur.annulertout(ecran);
+        const auto activite = ecransactivites.find(g.formeactive);
+        if (activite != ecransactivites.end() && ecran->objectName() == activite->second)
+            fenetre_->fermerecran(activite->second);
+    }
 }
 
 void Programme::fermerecrans()

@@ -33,6 +33,8 @@ public:
     void enregistrerecran(const std::string& nom, Fabrique fabrique);
     // Loads the named screen into the main window; null when the program has no such screen.
     QWidget* ouvrirecran(const std::string& nom);
+    // Whether the program has a screen of that name to open.
+    bool possede(const std::string& nom) const;
 
     // Start-up: scale factors, optional switch to 640 x 480, main window, start screen.
     void demarrer();
@@ -51,14 +53,26 @@ public:
     // The display switch: the platform's by default; tests stand in for a display that accepts.
     std::function<bool(int largeur, int hauteur)> changeraffichage;
 
-private:
-    void fermerecrans();
+    // Writes the learner file when there is a learner whose results must be saved; a failed
+    // write offers Retry and Cancel.
     void enregistrereleve();
 
+    // The learner file and the day summary belong to the learner library, which plugs them in
+    // when it registers its screens; without them there is no learner to save or summarise.
+    std::function<void(Module11&, const std::string& chemin,
+                       const std::function<bool(const std::string& message)>& reessayer)>
+        ecrirefiche;
+    std::function<void(Module11&)> bilanjour;
+
+private:
+    void arreterecrans();
+    void fermerecrans();
+
     MesureEcran mesure_;
-    std::unique_ptr<MDI1> fenetre_;
+    // Declared before the window, whose menus ask which screens exist while it is built.
     std::map<std::string, Fabrique> fabriques_;
     bool enfin_ = false;
+    std::unique_ptr<MDI1> fenetre_;
 };
 
 }

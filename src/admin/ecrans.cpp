@@ -1,0 +1,23 @@
+#include "admin/ecrans.h"
+
+#include "admin/ecranmotpasse.h"
+#include "admin/parametre.h"
+#include "core/programme.h"
+
+namespace norva {
+
+void enregistrerecransgestion(Programme& programme)
+{
+    programme.enregistrerecran("parametre", [](Programme& p, QWidget* zone) {
+        auto* ecran = new parametre(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran("motpasse", [](Programme& p, QWidget* zone) {
+        auto* ecran = new motpasse(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace norva {
+
+class Programme;
+
+// Makes the management screens of this library openable by name.
+void enregistrerecransgestion(Programme& programme);
+
+}
