@@ -1,0 +1,17 @@
+#pragma once
+#include "core/module11.h"
+
+#include <string>
+
+namespace norva {
+
+// The day summary shown at restart and at the end: how many lessons were finished today, their
+// mean out of 100 (each lesson counts out of 20) and, once the learner has more different lessons
+// behind him than today's, how many. Empty when no lesson was finished today.
+std::string textebilanjour(const Module11& g);
+
+// Shows the day summary in a box titled "BILAN" and starts a new day count; nothing when no
+// lesson was finished today.
+void bilanjour(Module11& g);
+
+}

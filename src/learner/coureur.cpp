@@ -1,0 +1,162 @@
+#include "learner/coureur.h"
+
+#include "core/mdi1.h"
+#include "core/menustotal.h"
+#include "core/programme.h"
+#include "learner/banquelecons.h"
+#include "platform/cp1252.h"
+#include "platform/hasard.h"
+#include "platform/messages.h"
+
+#include <algorithm>
+
+namespace norva {
+namespace {
+
+// Status characters from this code on hold a score of 90 % or more: such a lesson is not worth
+// doing again.
+constexpr unsigned char codereussi = 48 + 90;
+
+constexpr int codeidentification = 1;
+constexpr int quilles = 4;
+
+// Screens of a lesson besides the activities: results report, lesson chooser, end of lesson.
+const char* const ecranslecons[] = {"resultat", "Feuille3", "felicite"};
+
+// A number inserted into a message carries one leading space when not negative.
+std::string nombre(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+unsigned char caractere(const std::string& texte, std::size_t position)
+{
+    return static_cast<unsigned char>(texte[position]);
+}
+
+// The run stops here: the learner's results are kept, the user told why, and the identification
+// screen comes back.
+void arreterparcours(Programme& programme, int appelant, const std::string& message, Icone icone)
+{
+    Module11& g = programme.g;
+    if (!g.fichiereleve.empty() && g.enregistrer) {
+        programme.enregistrereleve();
+        if (g.numsequence != 0)
+            g.enregistrer = 0;
+    }
+    if (!message.empty())
+        boitemessage(versqstring(message), versqstring(g.titremessage), icone, Boutons::ok);
+    programme.ouvrirecran("Feuille1");
+    if (appelant == codeidentification)
+        g.codeerreur = -97;
+}
+
+void finirparcours(Programme& programme, int appelant)
+{
+    const Module11& g = programme.g;
+    const bool silencieux = appelant == codeidentification && g.numsequence == 0;
+    arreterparcours(programme, appelant, silencieux ? std::string() : cp1252(u8"Tu as terminé les leçons choisies."),
+                    Icone::aucune);
+}
+
+// The lesson's activity screen is not part of this program: rather than pass the lesson over
+// as if it had been played, the run waits before it.
+void activiteabsente(Programme& programme, int appelant)
+{
+    const Module11& g = programme.g;
+    arreterparcours(programme, appelant,
+                    cp1252(u8"L'activité «") + Module11::nomsactivites[g.activite]
+                        + cp1252(u8"» n'est pas encore disponible."),
+                    Icone::information);
+}
+
+}
+
+bool leconsautee(Module11& g)
+{
+    if (g.activite < 0 || g.activite > 7)
+        return true;
+    const int numlecon = g.numlecon;
+    g.numlecon = 1;
+    placerlecon(g, false);
+    g.numlecon = numlecon;
+    if (g.numlecon < 1 || g.numlecon > g.nblecons)
+        return true;
+    const std::size_t emplacement = Module11::debutactivite[g.activite] + g.numlecon - 2;
+    if (emplacement < g.etatlecons.size() && caractere(g.etatlecons, emplacement) >= codereussi)
+        return true;
+    if (g.activite == quilles && !g.avecquilles)
+        return true;
+    lirelecon(g);
+    if (g.codeerreur != 0)
+        return true;
+    return std::any_of(g.itemslecon.begin() + 1, g.itemslecon.begin() + 6,
+                       [](const std::string& item) { return item.empty(); });
+}
+
+std::string titrelecon(const Module11& g)
+{
+    const std::string prenom = g.prenomeleve.size() < 2 ? "NORVA" : g.prenomeleve;
+    return prenom + " -- " + Module11::nomsactivites[g.activite] + cp1252(u8" -- Leçon") + nombre(g.numlecon);
+}
+
+void leconsuivante(Programme& programme)
+{
+    Module11& g = programme.g;
+    MDI1& fenetre = programme.fenetre();
+    Hasard::instance().semerhorloge();
+    g.compteurs.fill(0);
+    fenetre.fermerecran("Feuille1");
+    fermerecrans(programme);
+    fenetre.activerredemarrer(true);
+    const int appelant = g.formeactive;
+    // A damaged file may hold a negative rank: the run then starts over, finished lessons
+    // being passed over anyway.
+    if (g.rangliste < 0)
+        g.rangliste = 0;
+
+    for (;;) {
+        g.codeerreur = 0;
+        const std::size_t position = 2 * static_cast<std::size_t>(g.rangliste);
+        if (position + 1 >= g.listelecons.size()) {
+            finirparcours(programme, appelant);
+            return;
+        }
+        g.activite = caractere(g.listelecons, position) - 'A';
+        g.numlecon = caractere(g.listelecons, position + 1) - 100;
+        if (leconsautee(g)) {
+            etatleconfrais(g);
+            ++g.rangliste;
+            continue;
+        }
+        const char* ecran = ecransactivites[g.activite];
+        if (!programme.possede(ecran)) {
+            activiteabsente(programme, appelant);
+            return;
+        }
+        fenetre.definirtitre(versqstring(titrelecon(g)));
+        totallecons(programme);
+        g.formeactive = 0;
+        programme.ouvrirecran(ecran);
+        return;
+    }
+}
+
+void fermerecrans(Programme& programme)
+{
+    MDI1& fenetre = programme.fenetre();
+    for (const char* ecran : ecranslecons)
+        fenetre.fermerecran(ecran);
+    for (const char* ecran : ecransactivites)
+        fenetre.fermerecran(ecran);
+}
+
+void totallecons(Programme& programme)
+{
+    programme.fenetre().definirtotal(versqstring(textetotal(programme.g.etatlecons)));
+}
+
+void activerbilan(Programme& programme)
+{
+    const std::string& etat = programme.g.etatlecons;
+    programme.fenetre().activerbilan(std::any_of(etat.begin(), etat.end(), [](char c) { return c != '#'; }));
+}
+
+}
