@@ -46,7 +46,7 @@ depart::depart(Programme& programme, QWidget* zone)
     titre_->setScaledContents(true);
 
     for (int i = 0; i < 3; ++i) {
-        noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(20 + 210 * i, 450, 190, 20), 9);
+        noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(20 + 210 * i, 436, 190, 20), 9);
         noms_[i]->setText(QString::fromUtf8(textesnoms[i]));
         noms_[i]->setAlignment(Qt::AlignCenter);
         noms_[i]->setStyleSheet("color: #203060; background: rgba(255, 255, 255, 170); border-radius: 6px;");
@@ -71,6 +71,7 @@ depart::depart(Programme& programme, QWidget* zone)
     QFont police = commande1_->font();
     police.setPointSizeF(11);
     commande1_->setFont(police);
+    commande1_->setAutoDefault(true); // Enter presses the button that has the focus
     connect(commande1_, &QPushButton::clicked, this, &depart::continuer);
 
     minuterie1_->setObjectName("Minuterie1");

@@ -14,6 +14,7 @@
 #include "platform/polices.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace norva {
 namespace {
@@ -80,6 +81,8 @@ void Programme::demarrer()
             g.echelle = 1;
     }
 
+    // Full screen; the geometry is given too, for displays without a window manager to apply it.
+    fenetre_->setGeometry(QGuiApplication::primaryScreen()->geometry());
     fenetre_->showFullScreen();
     auto* ecran = new depart(*this, fenetre_->zoneecrans());
     ecran->charger();

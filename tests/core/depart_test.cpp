@@ -107,7 +107,7 @@ TEST_F(Demarrage, TitleStaysFourSecondsThenFirstUseNoticeLeadsToTheParameters)
 
     Ordonnanceur::instance().avancer(60000);
     EXPECT_TRUE(ouverts.empty()) << "the notice waits for the button";
-    QTest::mouseClick(controle<QPushButton>("Commande1"), Qt::LeftButton);
+    QTest::keyClick(controle<QPushButton>("Commande1"), Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ouverts, std::vector<std::string>{"parametre"});
     EXPECT_EQ(controle<depart>("depart"), nullptr);
