@@ -1,0 +1,162 @@
+// The questionnaire bank on a full bank of 20 000 questionnaires (index.liv of 1.2 MB, 100
+// QUESTION files of 1.4 MB). Each operation is compared with its floor: reading once, from the
+// page cache, the bytes of the file it touches (the whole index for the lookup and the loading,
+// the record for the others). The counter "rapport" is the operation's time over its floor.
+#include "livres/banqueformat.h"
+#include "livres/banqueindex.h"
+#include "livres/banquelivres.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace norva;
+namespace fs = std::filesystem;
+
+constexpr int dernier = maxquestionnaires - 1;
+
+std::string codede(int n) { return "L" + std::to_string(n); }
+
+// A temporary program folder holding a full bank, removed at exit.
+class BanquePleine {
+public:
+    BanquePleine()
+    {
+        std::string modele = (fs::temp_directory_path() / "norva-banque-XXXXXX").string();
+        dossier_ = ::mkdtemp(modele.data());
+        std::string index;
+        for (int fichier = 0; fichier < maxquestionnaires / fichesparfichier; ++fichier) {
+            std::string questions;
+            for (int n = fichier * fichesparfichier; n < (fichier + 1) * fichesparfichier; ++n) {
+                std::string fiche = enregistrementindex(codede(n), "Le livre " + std::to_string(n), 1, 3);
+                fiche.resize(taillefiche, ' ');
+                for (int k = 1; k <= 10; ++k)
+                    placeritem(fiche, k, "Question " + std::to_string(k) + " ?\\oui\\non\\peut-être");
+                index += fiche.substr(0, tailleindex);
+                questions += fiche;
+            }
+            std::ofstream(dossier_ / nomfichierquestion(fichier * fichesparfichier), std::ios::binary) << questions;
+        }
+        std::ofstream(dossier_ / "index.liv", std::ios::binary) << index;
+    }
+    ~BanquePleine() { fs::remove_all(dossier_); }
+
+    std::string dossier() const { return dossier_.string() + "/"; }
+    std::string chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+
+private:
+    fs::path dossier_;
+};
+
+const BanquePleine& banque()
+{
+    static const BanquePleine b;
+    return b;
+}
+
+Module11 etat()
+{
+    Module11 g;
+    g.dossierlogiciel = banque().dossier();
+    return g;
+}
+
+// Reads `nombre` bytes at `decalage` (the whole file when `nombre` is 0).
+void lirefichier(const std::string& chemin, long decalage, std::size_t nombre)
+{
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (nombre == 0) {
+        fichier.seekg(0, std::ios::end);
+        nombre = static_cast<std::size_t>(fichier.tellg());
+    }
+    std::string octets(nombre, '\0');
+    fichier.seekg(decalage);
+    fichier.read(octets.data(), static_cast<std::streamsize>(nombre));
+    benchmark::DoNotOptimize(octets.data());
+}
+
+// The best of many timings of the floor, in seconds.
+double plancher(const std::function<void()>& lecture)
+{
+    for (int i = 0; i < 20; ++i)
+        lecture();
+    double meilleur = 1e9;
+    for (int i = 0; i < 200; ++i) {
+        const auto debut = std::chrono::steady_clock::now();
+        lecture();
+        meilleur = std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    }
+    return meilleur;
+}
+
+// Runs the timed loop and reports the operation's mean time over the floor.
+void mesurer(benchmark::State& state, const std::function<void()>& operation, double plancher)
+{
+    operation();
+    const auto debut = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        operation();
+    const double moyenne =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() / static_cast<double>(state.iterations());
+    state.counters["plancher_us"] = plancher * 1e6;
+    state.counters["rapport"] = moyenne / plancher;
+}
+
+void BM_chercherlivre_dernier(benchmark::State& state)
+{
+    Module11 g = etat();
+    const std::string index = banque().chemin("index.liv");
+    const double p = plancher([&] { lirefichier(index, 0, 0); });
+    mesurer(state, [&] {
+        if (chercherlivre(g, codede(dernier)) != dernier)
+            state.SkipWithError("lookup failed");
+    }, p);
+}
+BENCHMARK(BM_chercherlivre_dernier);
+
+void BM_lirequestionnaire(benchmark::State& state)
+{
+    Module11 g = etat();
+    const std::string question = banque().chemin("QUESTION.099");
+    const std::string index = banque().chemin("index.liv");
+    const double p = plancher([&] {
+        lirefichier(question, positionquestion(dernier) - 1, taillefiche);
+        lirefichier(index, positionindex(dernier) - 1, tailleindex);
+    });
+    mesurer(state, [&] { benchmark::DoNotOptimize(lirequestionnaire(g, dernier)); }, p);
+}
+BENCHMARK(BM_lirequestionnaire);
+
+void BM_ajouterlecteur(benchmark::State& state)
+{
+    Module11 g = etat();
+    const std::string index = banque().chemin("index.liv");
+    const double p = plancher([&] { lirefichier(index, positionindex(dernier) - 1, tailleindex); });
+    mesurer(state, [&] { ajouterlecteur(g, dernier, 3); }, p);
+}
+BENCHMARK(BM_ajouterlecteur);
+
+void BM_chargerindex(benchmark::State& state)
+{
+    Module11 g = etat();
+    const std::string index = banque().chemin("index.liv");
+    const double p = plancher([&] { lirefichier(index, 0, 0); });
+    mesurer(state, [&] {
+        chargerindex(g);
+        if (g.dernierindex != dernier)
+            state.SkipWithError("loading failed");
+    }, p);
+}
+BENCHMARK(BM_chargerindex);
+
+}
+
+BENCHMARK_MAIN();
