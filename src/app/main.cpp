@@ -1,3 +1,4 @@
+#include "activities/ecrans.h"
 #include "admin/ecrans.h"
 #include "core/programme.h"
 #include "learner/ecrans.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     norva::Programme programme(norva::mesureecran());
     norva::enregistrerecranseleve(programme);
     norva::enregistrerecransgestion(programme);
+    norva::enregistrerecransactivites(programme);
     // An unexpected failure inside a screen ends the program in order: the learner is saved.
     norva::installergestionnaireechec([&programme](std::exception_ptr) { programme.fermerlogiciel(); });
     programme.demarrer();

@@ -89,6 +89,9 @@ bool depart::charger()
     titre_->setPixmap(QPixmap::fromImage(chargerimage(
         versqstring(*fichiers::trouvernom(g.dossierlogiciel, "titre.wmf")), titre_->size())));
 
+    // The hidden bank of stock pictures: a screen without a window, loaded once.
+    programme_.ouvrirecran("banqueicones");
+
     g.fichiermotpasse = g.dossierlogiciel + "motpasse";
     for (const char* nom : {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC"})
         if (!verifierfichier(nom))

@@ -2,6 +2,7 @@
 
 #include "core/programme.h"
 #include "learner/bilanjour.h"
+#include "learner/felicite.h"
 #include "learner/feuille1.h"
 #include "learner/fichiereleve.h"
 
@@ -23,6 +24,7 @@ void enregistrerecranseleve(Programme& programme)
         ecran->charger();
         return ecran;
     });
+    programme.enregistrerecran("felicite", ouvrirfelicite);
 }
 
 }

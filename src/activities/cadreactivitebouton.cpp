@@ -1,0 +1,125 @@
+#include "activities/cadreactivitebouton.h"
+
+#include "platform/images.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace norva {
+
+BoiteImage::BoiteImage(const QString& nom, QWidget* parent) : QWidget(parent), surface_(1, 1)
+{
+    setObjectName(nom);
+}
+
+void BoiteImage::choisirfond(std::uint32_t couleur)
+{
+    fond_ = couleur;
+    redessiner();
+}
+
+void BoiteImage::choisirimage(const QString& chemin, std::optional<QRect> zone)
+{
+    chemin_ = chemin;
+    image_ = QImage();
+    rendu_ = QImage();
+    zone_ = zone;
+    redessiner();
+}
+
+void BoiteImage::choisirimage(const QImage& image, std::optional<QRect> zone)
+{
+    chemin_.clear();
+    image_ = image;
+    zone_ = zone;
+    redessiner();
+}
+
+void BoiteImage::choisirdessin(Dessin dessin)
+{
+    dessin_ = std::move(dessin);
+    redessiner();
+}
+
+// The background with the picture over it; a picture file is drawn at the size it is shown,
+// so that it stays sharp at every scale.
+QImage BoiteImage::imagecomposee()
+{
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(versqcolor(fond_));
+    const QRect zone = zone_.value_or(image.rect());
+    if (!chemin_.isEmpty() && rendu_.size() != zone.size())
+        rendu_ = chargerimage(chemin_, zone.size());
+    const QImage& dessin = chemin_.isEmpty() ? image_ : rendu_;
+    if (!dessin.isNull() && !zone.isEmpty()) {
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        peintre.drawImage(zone, dessin);
+    }
+    return image;
+}
+
+void BoiteImage::redessiner()
+{
+    surface_ = Surface(imagecomposee());
+    surface_.choisirfond(fond_);
+    if (dessin_)
+        dessin_(surface_);
+    if (enfonce_) {
+        enfonce_ = false;
+        inverser();
+    }
+    update();
+}
+
+// The pressed look: a filled box in inversion mode over the whole box; drawn again, it restores.
+void BoiteImage::inverser()
+{
+    const ModeDessin mode = surface_.mode();
+    surface_.choisirmode(ModeDessin::inversion);
+    surface_.boitepleine(QPoint(0, 0), QPoint(surface_.largeur(), surface_.hauteur()), 0);
+    surface_.choisirmode(mode);
+    enfonce_ = !enfonce_;
+    update();
+}
+
+void BoiteImage::relever()
+{
+    if (enfonce_)
+        inverser();
+}
+
+void BoiteImage::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, surface_.image());
+}
+
+void BoiteImage::resizeEvent(QResizeEvent*) { redessiner(); }
+
+void BoiteImage::mousePressEvent(QMouseEvent* evenement)
+{
+    if (!accepte_ || evenement->button() != Qt::LeftButton) {
+        evenement->ignore();
+        return;
+    }
+    inverser();
+    emit enfoncee();
+}
+
+void BoiteImage::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    mousePressEvent(evenement);
+}
+
+void BoiteImage::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    if (!accepte_ || evenement->button() != Qt::LeftButton || !enfonce_) {
+        evenement->ignore();
+        return;
+    }
+    inverser();
+    emit relachee();
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace norva {
+
+class Programme;
+
+// Registers the activity screens with the program, one line per activity.
+void enregistrerecransactivites(Programme& programme);
+
+}

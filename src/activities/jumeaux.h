@@ -1,0 +1,77 @@
+#pragma once
+#include "activities/cadreactivite.h"
+#include "activities/jumeauxregles.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QFrame;
+class QLabel;
+
+namespace norva {
+
+class Minuterie;
+
+// Activity A, "Les jumeaux": a model (a stock picture or one to four letters) is shown alone in
+// the square on the left; three seconds later four answer squares appear on the right, one of
+// them holding the same element, and the learner clicks it. Every answer found at the first try
+// uncovers one of six tiles over a hidden picture; the lesson ends when the six are gone.
+//
+// The tiles already gone are kept with the learner (`progreslecon`), as are the item in use, the
+// history of targets and the points, so a lesson left through the quit button comes back as it
+// was left.
+class Feuille6 : public CadreActivite {
+    Q_OBJECT
+public:
+    Feuille6(Programme& programme, QWidget* zone);
+
+protected:
+    void commencer() override;
+    void recolorerelements() override;
+
+private:
+    static constexpr int modele = 4; // Image1(4), the model square
+
+    void construirecarres();
+    void construirerecompense();
+
+    // One trial: the model alone for three seconds, then the four answer squares.
+    Tache essai();
+    // A right answer found after errors: two seconds to see it, then the next trial.
+    Tache apreserreurs();
+    // Every tile already gone when the lesson comes back: the picture is seen, the lesson ends.
+    Tache revoirimage();
+
+    void preparercarres(const jumeaux::Essai& essai);
+    void remplircarre(int carre, const jumeaux::Item& item, int terme);
+    void montrerreponses(bool visibles);
+    void dessinercarre(Surface& surface, int carre) const;
+    void relachercarre(int carre);
+    void marquer(int marque, int carre);
+    void decouvrirtuile();
+    void battretuile();
+    void finir();
+    // A lesson none of whose items can be played is passed over, as the runner passes over a
+    // lesson it cannot read.
+    void passerlecon();
+    jumeaux::Items items() const;
+
+    std::array<BoiteImage*, 5> image1_{};
+    std::array<QWidget*, 4> ligne1_{};
+    std::array<QLabel*, 2> dessin2_{};
+    QFrame* forme1_ = nullptr;
+    BoiteImage* dessin1_ = nullptr;
+    std::array<QWidget*, jumeaux::nbtuiles> forme2_{};
+    Minuterie* minuterie1_ = nullptr;
+
+    // What each square prints (letter items); empty for pictures and cleared squares.
+    std::array<std::string, 5> textes_;
+    std::optional<jumeaux::Reponses> reponses_;
+    bool attendreponse_ = false;
+    jumeaux::Tuiles tuiles_;
+    int tuile_ = -1;
+    int tics_ = 0;
+};
+
+}

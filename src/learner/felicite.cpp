@@ -1,0 +1,251 @@
+#include "learner/felicite.h"
+
+#include "core/mdi1.h"
+#include "core/miseechelle.h"
+#include "core/programme.h"
+#include "learner/coureur.h"
+#include "learner/feliciteregles.h"
+#include "learner/feuille1images.h"
+#include "platform/arrondi.h"
+#include "platform/cp1252.h"
+#include "platform/minuterie.h"
+#include "platform/polices.h"
+#include "platform/surface.h"
+#include "platform/tache.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+#include <array>
+
+// The congratulation pictures are compiled into the learner library; their resource must be
+// named from outside any namespace to be linked in.
+static void chargerimagesfelicite() { Q_INIT_RESOURCE(imagesfelicite); }
+
+namespace norva {
+namespace {
+
+const std::array<const char*, 3> imagesfelicite = {":/felicite/etoile.svg", ":/felicite/coupe.svg",
+                                                   ":/felicite/fusee.svg"};
+
+// The hand-over comes once the one-second timer has passed 20 ticks.
+constexpr int intervalle = 1000;
+constexpr int derniertic = 20;
+
+// The continue button, carrying a badge with the lesson's score: the score, "sur" and the
+// denominator, 12 points grown with the screen.
+class BoutonBadge : public ImageBouton {
+public:
+    BoutonBadge(QWidget* parent) : ImageBouton(":/felicite/continuer.svg", parent) {}
+
+    // Coordinates in design pixels of the button, and the factor that brings them to the screen.
+    void choisirbadge(int score, int denominateur, double echelle, double facteurpixels)
+    {
+        score_ = QString::number(score);
+        denominateur_ = QString::number(denominateur);
+        echelle_ = echelle;
+        facteurpixels_ = facteurpixels;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage image = rendu();
+        {
+            QPainter peintre(&image);
+            peintre.setRenderHint(QPainter::TextAntialiasing);
+            peintre.setFont(police("Arial", 12 * echelle_, true));
+            peintre.setPen(QColor(0x1a, 0x23, 0x7e));
+            ecrire(peintre, score_, 36, 17, true);
+            ecrire(peintre, "sur", 26, 31, false);
+            ecrire(peintre, denominateur_, 36, 47, true);
+        }
+        if (enfonce())
+            image.invertPixels();
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    // The text's cell has its top at y; either centred on x or starting at x.
+    void ecrire(QPainter& peintre, const QString& texte, int x, int y, bool centre) const
+    {
+        const QFontMetrics mesures(peintre.font());
+        int gauche = arrondi(x * facteurpixels_);
+        if (centre)
+            gauche -= mesures.horizontalAdvance(texte) / 2;
+        peintre.drawText(gauche, arrondi(y * facteurpixels_) + mesures.ascent(), texte);
+    }
+
+    QString score_;
+    QString denominateur_;
+    double echelle_ = 1;
+    double facteurpixels_ = 1;
+};
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, double points)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(nom);
+    label->setGeometry(place);
+    label->setFont(police("AvantGarde Md Bt", points, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+}
+
+felicite::felicite(Programme& programme, QWidget* zone)
+    : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
+{
+    setObjectName("felicite");
+    // Under the main window's menu bar, like the activity screens it follows.
+    setGeometry(0, 0, 640, 443);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, versqcolor(programme_.g.couleurfond));
+    setPalette(fond);
+    setStyleSheet("QLabel { color: #1a237e; }"
+                  "QLabel#Etiquette1 { background: #fffde7; border: 2px solid #ffb300; border-radius: 10px; }"
+                  "QFrame[genre=\"carre\"] { background: #fffde7; border: 3px solid #ffb300; border-radius: 24px; }");
+
+    forme1_ = new QFrame(this);
+    forme1_->setObjectName("Forme1(0)");
+    forme1_->setProperty("genre", "carre");
+    forme1_->setGeometry(112, 14, 417, 417);
+
+    dessin1_ = new QLabel(this);
+    dessin1_->setObjectName("Dessin1(0)");
+    dessin1_->hide();
+
+    etiquette1_ = etiquette(this, "Etiquette1", QRect(4, 40, 104, 96), 11);
+    etiquette1_->hide();
+    etiquette2_ = etiquette(this, "Etiquette2", QRect(532, 210, 106, 120), 11);
+    etiquette2_->setText(versqstring(cp1252(u8"Pour continuer, cliquer sur le bouton de droite.")));
+
+    quitter_ = new ImageBouton(":/images/quitter.svg", this);
+    quitter_->setObjectName("Image5(0)");
+    quitter_->setGeometry(27, 364, 57, 65);
+    connect(quitter_, &ImageBouton::relache, this, [this] { programme_.fermerlogiciel(); });
+
+    continuer_ = new BoutonBadge(this);
+    continuer_->setObjectName("Image5(1)");
+    continuer_->setGeometry(548, 358, 72, 72);
+    continuer_->hide();
+    connect(continuer_, &ImageBouton::relache, this, [this] { continuer(); });
+
+    // Hidden in plain sight: no size, but it holds the focus so that Enter and Escape continue.
+    commande1_ = new QPushButton(this);
+    commande1_->setObjectName("Commande1");
+    commande1_->setGeometry(0, 0, 0, 0);
+    commande1_->hide();
+    connect(commande1_, &QPushButton::clicked, this, [this] { continuer(); });
+
+    connect(minuterie1_, &Minuterie::tic, this, [this] { battre(); });
+}
+
+int felicite::pixels(double design) const
+{
+    return arrondi(design * programme_.g.echelle * programme_.g.rapportpoints);
+}
+
+void felicite::charger()
+{
+    try {
+        Module11& g = programme_.g;
+        MDI1& fenetre = programme_.fenetre();
+        fenetre.activerbilan(false);
+        fenetre.activercouleurs(false);
+        fenetre.activeraide(false);
+        mettreaechelle(this, g.echelle);
+        placerecran(this);
+
+        const FinLecon fin = terminerlecon(g);
+        etiquette1_->setText(versqstring(fin.etiquette));
+        etiquette1_->setVisible(!fin.etiquette.empty());
+        placerimage(fin.note.facteurimage, choisirimagefelicite(g));
+        static_cast<BoutonBadge*>(continuer_)
+            ->choisirbadge(fin.note.points, fin.note.denominateur, g.echelle, g.echelle * g.rapportpoints);
+        continuer_->show();
+
+        etatleconfrais(g);
+        totallecons(programme_);
+        ++g.rangliste;
+        show();
+        commande1_->show();
+        commande1_->setFocus();
+        g.compteurs[0] = 0;
+        minuterie1_->setintervalle(intervalle);
+        minuterie1_->setactif(true);
+    } catch (...) {
+        signalerechec(std::current_exception());
+    }
+}
+
+// The picture grows with the score, centred in its light square: side 40 N + 17 design pixels.
+void felicite::placerimage(int facteur, int image)
+{
+    const PlaceImage place = placeimage(facteur);
+    const QSize taille(pixels(place.cote), pixels(place.cote));
+    QPixmap dessin(taille);
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(QString(imagesfelicite[image])).render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    dessin1_->setPixmap(dessin);
+    dessin1_->setGeometry(pixels(place.x), pixels(place.y), taille.width(), taille.height());
+    dessin1_->show();
+}
+
+void felicite::battre()
+{
+    Module11& g = programme_.g;
+    ++g.compteurs[0];
+    if (g.compteurs[0] > derniertic) {
+        minuterie1_->setactif(false);
+        continuer();
+    }
+}
+
+// Once only: the timer and a click may meet, and a double click on the button acts twice.
+void felicite::continuer()
+{
+    if (fini_)
+        return;
+    fini_ = true;
+    try {
+        minuterie1_->setactif(false);
+        programme_.fenetre().fermerecran("felicite");
+        leconsuivante(programme_);
+    } catch (...) {
+        signalerechec(std::current_exception());
+    }
+}
+
+void felicite::keyPressEvent(QKeyEvent* evenement)
+{
+    switch (evenement->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        continuer();
+        break;
+    default:
+        QWidget::keyPressEvent(evenement);
+    }
+}
+
+QWidget* ouvrirfelicite(Programme& programme, QWidget* zone)
+{
+    chargerimagesfelicite();
+    auto* ecran = new felicite(programme, zone);
+    ecran->charger();
+    return ecran;
+}
+
+}
