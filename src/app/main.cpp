@@ -2,6 +2,7 @@
 #include "admin/ecrans.h"
 #include "core/programme.h"
 #include "learner/ecrans.h"
+#include "livres/ecrans.h"
 #include "platform/tache.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     norva::enregistrerecranseleve(programme);
     norva::enregistrerecransgestion(programme);
     norva::enregistrerecransactivites(programme);
+    norva::enregistrerecranslivres(programme);
     // An unexpected failure inside a screen ends the program in order: the learner is saved.
     norva::installergestionnaireechec([&programme](std::exception_ptr) { programme.fermerlogiciel(); });
     programme.demarrer();

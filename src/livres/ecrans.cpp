@@ -1,0 +1,17 @@
+#include "livres/ecrans.h"
+
+#include "core/programme.h"
+#include "livres/feuille20.h"
+
+namespace norva {
+
+void enregistrerecranslivres(Programme& programme)
+{
+    programme.enregistrerecran("feuille20", [](Programme& p, QWidget* zone) -> QWidget* {
+        auto* ecran = new Feuille20(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+}
+
+}
