@@ -1,6 +1,7 @@
 #include "activities/jumeauxregles.h"
 
 #include "platform/arrondi.h"
+#include "platform/texte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,37 +17,6 @@ constexpr int tiragescible = 25;
 constexpr int echanges = 10;
 constexpr int ticstuile = 5;
 constexpr int ticsdernieretuile = 4;
-
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
-
-// The leading numeric value of a term: a sign, digits with one decimal point, an exponent (E or
-// D); no number at all gives 0.
-double valeurnumerique(std::string_view t)
-{
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    const std::size_t debutchiffres = i;
-    while (i < t.size() && chiffre(t[i]))
-        ++i;
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && chiffre(t[i]);)
-            ++i;
-    if (i == debutchiffres || (i == debutchiffres + 1 && t[debutchiffres] == '.'))
-        return 0;
-    std::string lu(t.substr(0, i));
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
-            ++j;
-        if (j < t.size() && chiffre(t[j])) {
-            while (j < t.size() && chiffre(t[j]))
-                ++j;
-            lu += 'e' + std::string(t.substr(i + 1, j - i - 1));
-        }
-    }
-    return std::strtod(lu.c_str(), nullptr);
-}
 
 bool dansstock(int dessin) { return dessin >= 0 && dessin <= dernieredessin; }
 

@@ -30,39 +30,6 @@ std::string contient(std::size_t compte)
            + ".";
 }
 
-// The leading numeric value of a text, read as the program reads numbers typed in items: blanks
-// ignored, then a sign, digits with one decimal point and an exponent (E or D). No number at all
-// gives 0.
-double valeurnumerique(const std::string& texte)
-{
-    std::string t;
-    std::copy_if(texte.begin(), texte.end(), std::back_inserter(t),
-                 [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    const std::size_t debutchiffres = i;
-    while (i < t.size() && chiffre(t[i]))
-        ++i;
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && chiffre(t[i]);)
-            ++i;
-    if (i == debutchiffres || (i == debutchiffres + 1 && t[debutchiffres] == '.'))
-        return 0;
-    std::string lu = t.substr(0, i);
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
-            ++j;
-        if (j < t.size() && chiffre(t[j])) {
-            while (j < t.size() && chiffre(t[j]))
-                ++j;
-            lu += 'e' + t.substr(i + 1, j - i - 1);
-        }
-    }
-    return std::strtod(lu.c_str(), nullptr);
-}
-
 // A number names a stock picture when, taken to the nearest whole number, it lies in 0 to 107.
 bool numerodessin(double valeur)
 {
