@@ -83,10 +83,7 @@ CadreActivite::CadreActivite(Programme& programme, QWidget* zone, int activite)
 {
     setObjectName(ecransactivites[activite]);
     setGeometry(0, 0, largeurdesign, hauteurdesign);
-    setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, versqcolor(g().couleurfond));
-    setPalette(fond);
+    peindrefond(this, g().couleurfond);
     decalagelegende_ = activite == train ? 3 : 2;
 }
 
@@ -142,9 +139,7 @@ void CadreActivite::recolorer()
         return;
     try {
         const std::uint32_t couleur = g().couleurfond;
-        QPalette fond = palette();
-        fond.setColor(QPalette::Window, versqcolor(couleur));
-        setPalette(fond);
+        peindrefond(this, couleur);
         // The caption printed again sits one pixel further right.
         decalagelegende_ = 3;
         for (BoiteImage* boite : findChildren<BoiteImage*>())

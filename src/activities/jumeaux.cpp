@@ -2,6 +2,7 @@
 
 #include "activities/banqueicones.h"
 #include "activities/jumeauximages.h"
+#include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
 #include "platform/cp1252.h"
@@ -186,11 +187,8 @@ void Feuille6::construirerecompense()
     forme1_ = new QFrame(this);
     forme1_->setObjectName("Forme1");
     forme1_->setGeometry(placecadre);
-    forme1_->setAutoFillBackground(true);
     forme1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette bleu = forme1_->palette();
-    bleu.setColor(QPalette::Window, versqcolor(bleucadre));
-    forme1_->setPalette(bleu);
+    peindrefond(forme1_, bleucadre);
 
     dessin1_ = new BoiteImage("Dessin1(0)", this);
     dessin1_->setGeometry(placeimage);

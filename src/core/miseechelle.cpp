@@ -1,6 +1,7 @@
 #include "core/miseechelle.h"
 
 #include "platform/arrondi.h"
+#include "platform/surface.h"
 
 #include <QEvent>
 #include <QVariant>
@@ -62,6 +63,14 @@ void placerecran(QWidget* ecran)
         return;
     ecran->setProperty("centre", true);
     new Centreur(ecran);
+}
+
+void peindrefond(QWidget* widget, std::uint32_t couleur)
+{
+    widget->setAutoFillBackground(true);
+    QPalette fond = widget->palette();
+    fond.setColor(QPalette::Window, versqcolor(couleur));
+    widget->setPalette(fond);
 }
 
 }

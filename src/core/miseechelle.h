@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ namespace norva {
 // centred horizontally.
 void mettreaechelle(QWidget* ecran, double echelle);
 void placerecran(QWidget* ecran);
+
+// Fills the widget's background with a colour of the program (&HBBGGRR), as every screen does
+// with the learner's `couleurfond`.
+void peindrefond(QWidget* widget, std::uint32_t couleur);
 
 // Design twips (15 per design pixel) to design pixels.
 constexpr int pixelsdesign(int twips) { return twips / 15; }

@@ -106,10 +106,7 @@ felicite::felicite(Programme& programme, QWidget* zone)
     setObjectName("felicite");
     // Under the main window's menu bar, like the activity screens it follows.
     setGeometry(0, 0, 640, 443);
-    setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, versqcolor(programme_.g.couleurfond));
-    setPalette(fond);
+    peindrefond(this, programme_.g.couleurfond);
     setStyleSheet("QLabel { color: #1a237e; }"
                   "QLabel#Etiquette1 { background: #fffde7; border: 2px solid #ffb300; border-radius: 10px; }"
                   "QFrame[genre=\"carre\"] { background: #fffde7; border: 3px solid #ffb300; border-radius: 24px; }");

@@ -151,10 +151,7 @@ Feuille1::Feuille1(Programme& programme, QWidget* zone)
 {
     setObjectName("Feuille1");
     setGeometry(0, 0, 640, 480);
-    setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, versqcolor(programme_.g.couleurfond));
-    setPalette(fond);
+    peindrefond(this, programme_.g.couleurfond);
 
     construirefiche();
     construirecadres();

@@ -106,10 +106,7 @@ Feuille20::Feuille20(Programme& programme, QWidget* zone) : QWidget(zone), progr
     setObjectName("feuille20");
     setWindowTitle("Norva-livres");
     setGeometry(0, 0, 640, 480);
-    setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, versqcolor(programme_.g.couleurfond));
-    setPalette(fond);
+    peindrefond(this, programme_.g.couleurfond);
     construire();
 }
 
