@@ -3,8 +3,9 @@
 // sentence be read while the event loop runs, timing every group's label from the moment it
 // shows to the moment it hides again on an independent clock. Counters give the distance to the
 // display time in milliseconds over every group read (median and worst, and the signed extremes).
-#include "activities/cadreactivite.h"
-#include "activities/ecrans.h"
+#include "activities/commun/cadreactivite.h"
+#include "activities/commun/ecrans.h"
+#include "activities/forteresse/forteresse.h"
 #include "core/mdi1.h"
 #include "core/programme.h"
 
@@ -81,7 +82,7 @@ void lectureReelle(benchmark::State& etat)
         etat.PauseTiming();
         g.itemcourant = 0;
         g.tempsaffichage = tempsaffichage;
-        QWidget* ecran = programme.ouvrirecran("Feuille4");
+        QWidget* ecran = programme.ouvrirecran(norva::ecranactivite(norva::forteresse::EcranForteresse::ficheactivite()));
         Chronometre chronometre;
         for (QLabel* etiquette : ecran->findChildren<QLabel*>())
             if (etiquette->objectName().startsWith("Etiquette1("))
@@ -99,7 +100,7 @@ void lectureReelle(benchmark::State& etat)
         etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
 
         etat.PauseTiming();
-        programme.fenetre().fermerecran("Feuille4");
+        programme.fenetre().fermerecran(norva::ecranactivite(norva::forteresse::EcranForteresse::ficheactivite()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (double duree : chronometre.durees)
             ecarts.push_back(duree - etat.range(0));

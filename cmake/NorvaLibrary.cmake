@@ -1,7 +1,7 @@
-# Each subsystem folder is one library made of every source file it holds, so a new unit
-# joins its library by being added to the folder.
+# Each subsystem folder is one library made of every source file it holds, subfolders included
+# (one per activity), so a new unit joins its library by being added to the folder.
 function(norva_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   if(sources)
@@ -16,9 +16,9 @@ function(norva_library name folder)
   endif()
 endfunction()
 
-# One test program per folder of tests/, each case registered with CTest.
+# One test program per folder of tests/ (subfolders included), each case registered with CTest.
 function(norva_tests name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()

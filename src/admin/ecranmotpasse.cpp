@@ -94,7 +94,7 @@ std::string messagemanquant(std::u8string_view a, std::u8string_view qui, std::u
 motpasse::motpasse(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
-    setObjectName("motpasse");
+    setObjectName(ecrans::motpasse.qnom());
     setGeometry(0, 0, 640, 443);
     colorer(this, QColor(0x00, 0x80, 0x80));
 
@@ -250,8 +250,8 @@ void motpasse::enregistrer()
     }
     if (!ecrirepasse(g, droits, verscp1252(texte1_[0]->text()), verscp1252(texte1_[1]->text())))
         avertir("Impossible d'enregistrer" + g.finligne + g.fichiermotpasse);
-    programme_.ouvrirecran("Feuille1");
-    programme_.fenetre().fermerecran("motpasse");
+    programme_.ouvrirecran(ecrans::identification);
+    programme_.fenetre().fermerecran(ecrans::motpasse);
 }
 
 }

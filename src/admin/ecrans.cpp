@@ -8,12 +8,12 @@ namespace norva {
 
 void enregistrerecransgestion(Programme& programme)
 {
-    programme.enregistrerecran("parametre", [](Programme& p, QWidget* zone) {
+    programme.enregistrerecran(ecrans::parametre, [](Programme& p, QWidget* zone) {
         auto* ecran = new parametre(p, zone);
         ecran->charger();
         return ecran;
     });
-    programme.enregistrerecran("motpasse", [](Programme& p, QWidget* zone) {
+    programme.enregistrerecran(ecrans::motpasse, [](Programme& p, QWidget* zone) {
         auto* ecran = new motpasse(p, zone);
         ecran->charger();
         return ecran;

@@ -174,7 +174,7 @@ std::string echececriture(const std::string& chemin, const std::string& fl)
 parametre::parametre(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
-    setObjectName("parametre");
+    setObjectName(ecrans::parametre.qnom());
     setGeometry(0, 0, 640, 480);
     colorer(this, QColor(0xC0, 0xC0, 0xC0));
 
@@ -348,8 +348,8 @@ void parametre::enregistrer()
         programme_.fenetre().activermenus(true);
         programme_.fenetre().activerredemarrer(true);
     }
-    programme_.ouvrirecran("Feuille1");
-    programme_.fenetre().fermerecran("parametre");
+    programme_.ouvrirecran(ecrans::identification);
+    programme_.fenetre().fermerecran(ecrans::parametre);
 }
 
 bool parametre::enregistrerparametres()

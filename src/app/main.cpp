@@ -1,4 +1,4 @@
-#include "activities/ecrans.h"
+#include "activities/commun/ecrans.h"
 #include "admin/ecrans.h"
 #include "core/programme.h"
 #include "learner/ecrans.h"

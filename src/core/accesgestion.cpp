@@ -1,7 +1,9 @@
 #include "core/accesgestion.h"
 
+#include "core/catalogue.h"
 #include "core/mdi1.h"
 #include "core/motpasrep.h"
+#include "core/nomsecrans.h"
 #include "core/programme.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -11,28 +13,27 @@ namespace {
 
 constexpr int modeguide = 99;
 constexpr int modeexercice = 19; // modegestion of exercice(i) is 19 + i
-constexpr int activitequilles = 4;
 
 // The screen that a value of modegestion opens, and the mode that screen is given.
 struct Destination {
-    const char* ecran;
+    NomEcran ecran;
     int mode;
 };
 
 Destination destination(int modegestion)
 {
     switch (modegestion) {
-    case 0: return {"inscription", 0};
-    case 1: return {"inscription", 2};
-    case 2: return {"inscription", 1};
-    case 3: return {"inscription", 3};
-    case 5: return {"parametre", 0};
-    case 7: return {"sequence", 0};
-    case 8: return {"motpasse", 0};
-    case 10: return {"Feuille13", 1};
-    case 11: return {"Feuille13", 0};
-    case modeguide: return {"document", modeguide};
-    default: return {"creerexercice", 0};
+    case 0: return {ecrans::inscription, 0};
+    case 1: return {ecrans::inscription, 2};
+    case 2: return {ecrans::inscription, 1};
+    case 3: return {ecrans::inscription, 3};
+    case 5: return {ecrans::parametre, 0};
+    case 7: return {ecrans::sequence, 0};
+    case 8: return {ecrans::motpasse, 0};
+    case 10: return {ecrans::gestionlivres, 1};
+    case 11: return {ecrans::gestionlivres, 0};
+    case modeguide: return {ecrans::document, modeguide};
+    default: return {ecrans::creerexercice, 0};
     }
 }
 
@@ -131,7 +132,7 @@ int niveauaccorde(const Module11& g, const std::string& texte)
 void entreegestion(Programme& programme, int entree)
 {
     Module11& g = programme.g;
-    programme.fenetre().fermerecran("resultat");
+    programme.fenetre().fermerecran(ecrans::resultat);
     if (entree == 12) {
         avertir(programme, noticeimport(g.finligne));
         return;
@@ -180,8 +181,10 @@ void accesgestion(Programme& programme, int niveau)
         return;
     }
     const Destination cible = destination(g.modegestion);
-    const bool quilles = g.modegestion == modeexercice + activitequilles;
-    if (!quilles && !programme.possede(cible.ecran))
+    const int activite = g.modegestion - modeexercice;
+    const bool exercice = activitevalide(activite);
+    const bool notice = exercice && fiche(activite).sansediteur;
+    if (!notice && !programme.possede(cible.ecran))
         return;
 
     g.rangliste = 0;
@@ -189,18 +192,18 @@ void accesgestion(Programme& programme, int niveau)
     g.enregistrer = 0;
     g.fichiereleve.clear();
 
-    if (quilles) {
+    if (notice) {
         // Activity E draws its words from D, F and G: it has no lessons of its own to edit.
-        fenetre.fermerecran("Feuille1");
+        fenetre.fermerecran(ecrans::identification);
         avertir(programme, noticequilles(g.finligne));
-        programme.ouvrirecran("Feuille1");
+        programme.ouvrirecran(ecrans::identification);
         return;
     }
-    if (g.modegestion >= modeexercice && g.modegestion < modeexercice + 8)
-        g.activite = g.modegestion - modeexercice;
+    if (exercice)
+        g.activite = activite;
     g.modegestion = cible.mode;
     programme.ouvrirecran(cible.ecran);
-    fenetre.fermerecran("Feuille1");
+    fenetre.fermerecran(ecrans::identification);
 }
 
 }

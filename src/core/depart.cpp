@@ -38,7 +38,7 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QRect& place, doubl
 depart::depart(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this))
 {
-    setObjectName("depart");
+    setObjectName(ecrans::depart.qnom());
     setGeometry(0, 0, 640, 480);
     setAutoFillBackground(true);
 
@@ -90,7 +90,7 @@ bool depart::charger()
         versqstring(*fichiers::trouvernom(g.dossierlogiciel, "titre.wmf")), titre_->size())));
 
     // The hidden bank of stock pictures: a screen without a window, loaded once.
-    programme_.ouvrirecran("banqueicones");
+    programme_.ouvrirecran(ecrans::banqueicones);
 
     g.fichiermotpasse = g.dossierlogiciel + "motpasse";
     for (const char* nom : {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC"})
@@ -136,7 +136,7 @@ void depart::tic()
     titre_->clear();
     if (g.dossiereleves.back() != '/')
         g.dossiereleves += '/';
-    programme_.ouvrirecran("Feuille1");
+    programme_.ouvrirecran(ecrans::identification);
     deleteLater();
 }
 
@@ -154,7 +154,7 @@ void depart::premiereutilisation()
 void depart::continuer()
 {
     titre_->clear();
-    programme_.ouvrirecran("parametre");
+    programme_.ouvrirecran(ecrans::parametre);
     deleteLater();
 }
 

@@ -1,5 +1,6 @@
 #include "core/mdi1.h"
 
+#include "core/catalogue.h"
 #include "core/menusactions.h"
 #include "core/programme.h"
 
@@ -11,9 +12,8 @@
 namespace norva {
 namespace {
 
-// Property names kept on the actions: what the screens asked for, and which screen the entry opens.
+// Property kept on the actions: what the screens asked for.
 constexpr const char* souhait = "norva_souhait";
-constexpr const char* ecranrequis = "norva_ecran";
 
 }
 
@@ -31,19 +31,19 @@ MDI1::MDI1(Programme& programme) : programme_(programme), zone_(new QWidget(this
 
     menus_ = construiremenus(menuBar());
     for (QAction* a : menus_.activite)
-        exiger(a, "Feuille3");
-    exiger(menus_.bilan, "resultat");
+        exiger(a, ecrans::choixlecons);
+    exiger(menus_.bilan, ecrans::resultat);
     for (int i : {0, 1, 2, 3})
-        exiger(menus_.gestion[i], "inscription");
-    exiger(menus_.gestion[5], "parametre");
-    for (int i = 0; i < 8; ++i)
-        if (i != 4) // activity E has no editor: its entry only explains why
-            exiger(menus_.exercice[i], "creerexercice");
-    exiger(menus_.gestion[7], "sequence");
-    exiger(menus_.gestion[8], "motpasse");
-    exiger(menus_.gestion[10], "Feuille13");
-    exiger(menus_.gestion[11], "Feuille13");
-    exiger(menus_.infor[1], "document");
+        exiger(menus_.gestion[i], ecrans::inscription);
+    exiger(menus_.gestion[5], ecrans::parametre);
+    for (const FicheActivite& activite : catalogue)
+        if (!activite.sansediteur) // an entry without editor only explains why
+            exiger(menus_.exercice[activite.index], ecrans::creerexercice);
+    exiger(menus_.gestion[7], ecrans::sequence);
+    exiger(menus_.gestion[8], ecrans::motpasse);
+    exiger(menus_.gestion[10], ecrans::gestionlivres);
+    exiger(menus_.gestion[11], ecrans::gestionlivres);
+    exiger(menus_.infor[1], ecrans::document);
     brancherentrees(programme_, menus_);
 }
 
@@ -52,9 +52,9 @@ QWidget* MDI1::ecran(const QString& nom) const
     return zone_->findChild<QWidget*>(nom, Qt::FindDirectChildrenOnly);
 }
 
-void MDI1::fermerecran(const QString& nom)
+void MDI1::fermerecran(NomEcran nom)
 {
-    if (QWidget* e = ecran(nom)) {
+    if (QWidget* e = ecran(nom.qnom())) {
         e->hide();
         e->setObjectName(QString());
         e->deleteLater();
@@ -91,23 +91,22 @@ void MDI1::activermenus(bool actif)
 void MDI1::activer(QAction* entree, bool actif)
 {
     entree->setProperty(souhait, actif);
-    const QString requis = entree->property(ecranrequis).toString();
-    entree->setEnabled(actif && (requis.isEmpty() || programme_.possede(requis.toStdString())));
+    const auto requis = requis_.find(entree);
+    entree->setEnabled(actif && (requis == requis_.end() || programme_.possede(requis->second)));
 }
 
-void MDI1::exiger(QAction* entree, const char* ecran)
+void MDI1::exiger(QAction* entree, NomEcran ecran)
 {
     // Built before the program registers any screen: the entry waits for its screen.
-    entree->setProperty(ecranrequis, QString::fromUtf8(ecran));
+    requis_.insert_or_assign(entree, ecran);
     entree->setProperty(souhait, true);
     entree->setEnabled(false);
 }
 
 void MDI1::actualisermenus()
 {
-    for (QAction* entree : menuBar()->findChildren<QAction*>())
-        if (entree->property(ecranrequis).isValid())
-            activer(entree, entree->property(souhait).toBool());
+    for (const auto& [entree, ecran] : requis_)
+        activer(entree, entree->property(souhait).toBool());
 }
 
 void MDI1::closeEvent(QCloseEvent* evenement)

@@ -1,7 +1,10 @@
 #pragma once
 #include "core/menus.h"
+#include "core/nomsecrans.h"
 
 #include <QMainWindow>
+
+#include <map>
 
 namespace norva {
 
@@ -22,7 +25,7 @@ public:
     // The open screen of that name (a direct child of the screen area), or null.
     QWidget* ecran(const QString& nom) const;
     // Hides and unloads the open screen of that name, if any.
-    void fermerecran(const QString& nom);
+    void fermerecran(NomEcran nom);
 
     const Menus& menus() const { return menus_; }
 
@@ -50,11 +53,13 @@ protected:
 
 private:
     void activer(QAction* entree, bool actif);
-    void exiger(QAction* entree, const char* ecran);
+    void exiger(QAction* entree, NomEcran ecran);
 
     Programme& programme_;
     QWidget* zone_;
     Menus menus_;
+    // The screen each entry opens: the entry stays disabled while the program lacks it.
+    std::map<QAction*, NomEcran> requis_;
 };
 
 }

@@ -57,15 +57,15 @@ void ouvrirlecons(Programme& programme, int activite)
     fenetre.activerlecons(false);
     fenetre.activergestionnaire(false);
     fenetre.activerguide(false);
-    fenetre.fermerecran("Feuille3");
-    programme.ouvrirecran("Feuille3");
-    fenetre.fermerecran("Feuille1");
+    fenetre.fermerecran(ecrans::choixlecons);
+    programme.ouvrirecran(ecrans::choixlecons);
+    fenetre.fermerecran(ecrans::identification);
 }
 
 void ouvrirbilan(Programme& programme)
 {
-    programme.fenetre().fermerecran("resultat");
-    programme.ouvrirecran("resultat");
+    programme.fenetre().fermerecran(ecrans::resultat);
+    programme.ouvrirecran(ecrans::resultat);
 }
 
 void choisircouleur(Programme& programme, int couleur)

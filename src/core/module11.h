@@ -5,36 +5,14 @@
 
 namespace norva {
 
-// The program's shared state: one instance for the program (a fresh one per test). Screens read
-// and write it directly; nothing else passes between screens. Texts are Windows-1252 bytes.
-// Integers follow the program's 16-bit range unless a comment says otherwise; flags are 0 / -1.
-struct Module11 {
-    // Folders, files and messages.
-    std::string dossierlogiciel;   // program folder, ending with the separator
-    std::string finligne = "\r\n";
-    std::string titremessage = "Message";
-    std::string fichierparametres; // scratch: parameter file being read or written
-    std::string fichiermotpasse;   // dossierlogiciel + "motpasse"
-    std::string texteprovisoire1;  // scratch texts cleared by reinitialiser
-    std::string texteprovisoire2;
-    int codeerreur = 0;            // status word of the file procedures
+// The program's shared state is made of named parts, so that a rule or a screen takes the part
+// it works on (the lesson it is given, the progress it hands back) rather than the whole state.
+// The member initialisers are the only defaults: the resets copy them from a fresh part.
+// Texts are Windows-1252 bytes. Integers follow the program's 16-bit range unless a comment says
+// otherwise; flags are 0 / -1.
 
-    // Look and scale.
-    int couleurfond = 0xC0C000;    // &HBBGGRR
-    std::string policeactivites;
-    std::array<double, 6> taillespolice{};
-    double echelle = 1.0;
-    double rapportpoints = 1.0;
-    int largeurecran = 0;
-    int hauteurecran = 0;
-    int ecranmodifie = 0;
-    int formeactive = 0;
-
-    // Activities.
-    static const std::array<std::string, 8> nomsactivites;
-    static const std::array<int, 9> debutactivite;
-
-    // Parameters (parameter file).
+// The parameter file `defaut`.
+struct Parametres {
     std::string dossiereleves;
     int menulecons = -1;
     int inscriptionimmediate = -1;
@@ -45,15 +23,19 @@ struct Module11 {
     int quillesdefaut = -1;
     int anneemiseajour = 0;
     int reprisepermise = 0;
+};
 
-    // Passwords and access (password file).
+// The password file `motpasse` and the access granted.
+struct Acces {
     std::string droitsmenus = std::string(15, '0');
     std::string motpasseenseignant;
     std::string motpassegestionnaire;
     int niveauacces = 0;
     int modegestion = 0;
+};
 
-    // Current learner.
+// The current learner, as his learner file holds him.
+struct Eleve {
     int choixmotslivres = -1;      // -1 nothing chosen, 0 MOTS, 1 LIVRES
     std::string prenomeleve;
     std::string nomeleve;
@@ -75,22 +57,27 @@ struct Module11 {
     int imagejumeaux = 0;
     int seriecourante = 0;
     int nbquestionnaires = 0;
+};
 
-    // A group's learners, as parallel lists: display names and file paths.
-    std::vector<std::string> listenoms;
-    std::vector<std::string> listefichiers;
-
-    // Run of lessons and the lesson being played.
+// The run of lessons, the learner's display times and the day's results.
+struct Parcours {
     int rangliste = 0;
     std::string listelecons;
-    int activite = 0;
-    int numlecon = 0;
-    double tempsaffichage = 0.0;   // seconds, activities D, F, G, H
-    double tempsquilles = 0.0;     // seconds, activity E
+    double tempsaffichage = 0.0;   // seconds, activities whose pace is `Rythme::affichage`
+    double tempsquilles = 0.0;     // seconds, activities whose pace is `Rythme::quilles`
     std::array<int, 5> compteurs{}; // compteur1 .. compteur5
     int modebilan = 1;
+    int bilanouvert = 0;
+    int leconsjour = 0;
+    int pointsjour = 0;
+    int pourcentage = 0;           // the percent the lesson just finished obtained
+};
 
-    // Lesson being located or read in the lesson bank.
+// The lesson the runner hands to an activity screen: which it is, where it lies in the lesson
+// bank, its items, its base time and its pace step.
+struct LeconCourante {
+    int activite = 0;              // index in the catalogue
+    int numlecon = 0;
     int largeuritem = 0;
     int nbitems = 0;
     long positionlecon = 0;        // first byte, counted from 1
@@ -98,8 +85,11 @@ struct Module11 {
     double tempsbase = 0.0;
     double pasvitesse = 0.0;
     std::array<std::string, 41> itemslecon{}; // items in slots 1 .. nbitems
+};
 
-    // Per-lesson counters, saved so that an interrupted lesson resumes.
+// What an activity screen hands back: the per-lesson counters, saved with the learner so that
+// an interrupted lesson resumes.
+struct ProgresLecon {
     int pointslecon = 10;
     int bonnesreponses = 0;
     int questionsposees = 0;
@@ -109,17 +99,11 @@ struct Module11 {
     int progreslecon = 0;
     std::string historiqueitems;
     std::string imagesplacees;
+};
 
-    // Results report and day summary.
-    int bilanouvert = 0;
-    int leconsjour = 0;
-    int pointsjour = 0;
-
-    // End of a lesson (learner/felicite.h): the percent the lesson just finished obtained.
-    int pourcentage = 0;
-
-    // Questionnaire bank (livres/banquelivres.h): the manager screen's tables of index.liv,
-    // indexed by questionnaire number, and the questionnaire it shows.
+// The questionnaire manager's tables of index.liv, indexed by questionnaire number, and the
+// questionnaire it shows (livres/banquelivres.h).
+struct BanqueQuestionnaires {
     std::vector<std::string> indexcodes;   // positions 1-8 (8 NUL bytes loaded as 8 backslashes)
     std::vector<std::string> indextitres;  // positions 9-53
     std::vector<std::string> indexsuites;  // positions 54-60: levels, readers, points
@@ -128,6 +112,43 @@ struct Module11 {
     std::string fichequestionnaire;        // its 7160-byte record
     std::string fichierquestion;           // path of its QUESTION file
     long positionquestion = 0;             // byte position of its record, counted from 1
+};
+
+// The whole shared state: one instance for the program (a fresh one per test). Screens read and
+// write it directly; nothing else passes between screens.
+struct Module11 : Parametres, Acces, Eleve, Parcours, LeconCourante, ProgresLecon, BanqueQuestionnaires {
+    // Folders, files and messages.
+    std::string dossierlogiciel;   // program folder, ending with the separator
+    std::string finligne = "\r\n";
+    std::string titremessage = "Message";
+    std::string fichierparametres; // scratch: parameter file being read or written
+    std::string fichiermotpasse;   // dossierlogiciel + "motpasse"
+    std::string texteprovisoire1;  // scratch texts cleared by reinitialiser
+    std::string texteprovisoire2;
+    int codeerreur = 0;            // status word of the file procedures
+
+    // Look and scale.
+    int couleurfond = 0xC0C000;    // &HBBGGRR
+    std::string policeactivites;
+    std::array<double, 6> taillespolice{};
+    double echelle = 1.0;
+    double rapportpoints = 1.0;
+    int largeurecran = 0;
+    int hauteurecran = 0;
+    int ecranmodifie = 0;
+    int formeactive = 0;
+
+    // A group's learners, as parallel lists: display names and file paths.
+    std::vector<std::string> listenoms;
+    std::vector<std::string> listefichiers;
+
+    Parametres& parametres() { return *this; }
+    Eleve& eleve() { return *this; }
+    Parcours& parcours() { return *this; }
+    LeconCourante& lecon() { return *this; }
+    const LeconCourante& lecon() const { return *this; }
+    ProgresLecon& progres() { return *this; }
+    const ProgresLecon& progres() const { return *this; }
 };
 
 // Sets every global to its initial value (the parts of the program's initialisation that are

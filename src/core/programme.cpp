@@ -17,14 +17,6 @@
 #include <QScreen>
 
 namespace norva {
-namespace {
-
-// The activity screens by their code in `formeactive`.
-const std::map<int, QString> ecransactivites = {{4, "Feuille4"}, {5, "Feuille5"},  {6, "Feuille6"},
-                                                {7, "Feuille7"}, {8, "Feuille8"},  {9, "feuille9"},
-                                                {10, "feuille10"}, {11, "feuille11"}};
-
-}
 
 Programme::Programme(const MesureEcran& mesure)
     : terminer([] { QCoreApplication::exit(0); }),
@@ -36,13 +28,13 @@ Programme::Programme(const MesureEcran& mesure)
 
 Programme::~Programme() = default;
 
-void Programme::enregistrerecran(const std::string& nom, Fabrique fabrique)
+void Programme::enregistrerecran(NomEcran nom, Fabrique fabrique)
 {
     fabriques_[nom] = std::move(fabrique);
     fenetre_->actualisermenus();
 }
 
-QWidget* Programme::ouvrirecran(const std::string& nom)
+QWidget* Programme::ouvrirecran(NomEcran nom)
 {
     auto fabrique = fabriques_.find(nom);
     if (fabrique == fabriques_.end())
@@ -50,7 +42,7 @@ QWidget* Programme::ouvrirecran(const std::string& nom)
     return fabrique->second(*this, fenetre_->zoneecrans());
 }
 
-bool Programme::possede(const std::string& nom) const
+bool Programme::possede(NomEcran nom) const
 {
     return fabriques_.contains(nom);
 }
@@ -135,7 +127,7 @@ void Programme::redemarrer()
     initialiser();
     g.choixmotslivres = -1;
     fermerecrans();
-    ouvrirecran("Feuille1");
+    ouvrirecran(ecrans::identification);
 }
 
 // The open screens stop before the learner is saved and the day summed up: no timer tick or end
@@ -150,9 +142,9 @@ void Programme::arreterecrans()
         for (QObject* objet : ecran->findChildren<QObject*>())
             ordonnanceur.annulertout(objet);
         ordonnanceur.annulertout(ecran);
-        const auto activite = ecransactivites.find(g.formeactive);
-        if (activite != ecransactivites.end() && ecran->objectName() == activite->second)
-            fenetre_->fermerecran(activite->second);
+        const FicheActivite* activite = ficheparcode(g.formeactive);
+        if (activite && ecran->objectName() == activite->ecran)
+            fenetre_->fermerecran(ecranactivite(*activite));
     }
 }
 

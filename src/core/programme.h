@@ -1,6 +1,7 @@
 #pragma once
 #include "core/echelle.h"
 #include "core/module11.h"
+#include "core/nomsecrans.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,11 +31,11 @@ public:
 
     MDI1& fenetre() const { return *fenetre_; }
 
-    void enregistrerecran(const std::string& nom, Fabrique fabrique);
+    void enregistrerecran(NomEcran nom, Fabrique fabrique);
     // Loads the named screen into the main window; null when the program has no such screen.
-    QWidget* ouvrirecran(const std::string& nom);
+    QWidget* ouvrirecran(NomEcran nom);
     // Whether the program has a screen of that name to open.
-    bool possede(const std::string& nom) const;
+    bool possede(NomEcran nom) const;
 
     // Start-up: scale factors, optional switch to 640 x 480, main window, start screen.
     void demarrer();
@@ -70,7 +71,7 @@ private:
 
     MesureEcran mesure_;
     // Declared before the window, whose menus ask which screens exist while it is built.
-    std::map<std::string, Fabrique> fabriques_;
+    std::map<NomEcran, Fabrique> fabriques_;
     bool enfin_ = false;
     std::unique_ptr<MDI1> fenetre_;
 };

@@ -1,12 +1,11 @@
 #include "learner/banquelecons.h"
 
+#include "core/catalogue.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
 namespace norva {
 namespace {
-
-enum Activite { A, B, C, D, E, F, G, H };
 
 constexpr int itemslong = 20;
 
@@ -57,37 +56,37 @@ Emplacement quilles(int n)
 Emplacement pecheur(int n) { return bloc(7 + 2 * ((n - 1) / 5), (n - 1) % 5); }
 Emplacement tableau(int n) { return bloc(14 + 2 * ((n - 1) / 5), (n - 1) % 5); }
 
-Emplacement emplacement(int activite, int n)
+Emplacement emplacement(Disposition disposition, int n)
 {
-    switch (activite) {
-    case D:
+    switch (disposition) {
+    case Disposition::forteresse:
         return forteresse(n);
-    case E:
+    case Disposition::quilles:
         return quilles(n);
-    case G:
+    case Disposition::tableau:
         return tableau(n);
     default:
         return pecheur(n);
     }
 }
 
-double tempsdebase(int activite, int n)
+double tempsdebase(Disposition disposition, int n)
 {
-    switch (activite) {
-    case D:
+    switch (disposition) {
+    case Disposition::forteresse:
         return 1.5 - 0.007 * n;
-    case E:
+    case Disposition::quilles:
         return (1.5 - 0.007 * n) * 2.2;
-    case G:
+    case Disposition::tableau:
         return 1 - 0.01 * n;
     default:
         return 1.1 - 0.01 * n;
     }
 }
 
-bool leconcourante(const Module11& g)
+bool leconcourante(const LeconCourante& lecon)
 {
-    return g.activite >= A && g.activite <= H && g.numlecon >= 1 && g.numlecon <= nombreslecons[g.activite];
+    return activitevalide(lecon.activite) && lecon.numlecon >= 1 && lecon.numlecon <= fiche(lecon.activite).nblecons;
 }
 
 // The current location fits in the bank; a lesson never placed has none.
@@ -101,25 +100,25 @@ bool emplacementvalide(const Module11& g)
 
 void placerlecon(Module11& g, bool drapeau)
 {
-    if (g.activite < A || g.activite > H)
+    if (!activitevalide(g.activite))
         return;
-    g.nblecons = nombreslecons[g.activite];
+    const FicheActivite& activite = fiche(g.activite);
+    g.nblecons = activite.nblecons;
     if (!leconcourante(g))
         return;
     const int n = g.numlecon;
-    if (g.activite <= C) {
-        const long debuts[] = {debutzonea, debutzoneb, debutzonec};
+    if (activite.disposition == Disposition::zone) {
         g.largeuritem = 20;
-        g.nbitems = 5;
-        g.positionlecon = debuts[g.activite] + 100L * (n - 1);
+        g.nbitems = activite.nbitems;
+        g.positionlecon = activite.debutzone + 100L * (n - 1);
         return;
     }
-    const Emplacement e = emplacement(g.activite, n);
+    const Emplacement e = emplacement(activite.disposition, n);
     g.largeuritem = e.largeur;
-    g.nbitems = itemslong;
+    g.nbitems = activite.nbitems;
     g.positionlecon = e.debut + static_cast<long>(e.index) * itemslong * e.largeur;
-    g.tempsbase = tempsdebase(g.activite, n);
-    double& temps = g.activite == E ? g.tempsquilles : g.tempsaffichage;
+    g.tempsbase = tempsdebase(activite.disposition, n);
+    double& temps = activite.rythme == Rythme::quilles ? g.tempsquilles : g.tempsaffichage;
     if (drapeau && temps == 0)
         temps = g.tempsbase;
     g.pasvitesse = temps / 10;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/catalogue.h"
 #include "core/module11.h"
 
 #include <array>
@@ -12,7 +13,12 @@ namespace norva {
 inline constexpr long taillebanquelecons = 214300;
 
 // Lessons of each activity, A to H.
-inline constexpr std::array<int, 8> nombreslecons = {50, 55, 50, 50, 115, 65, 45, 65};
+inline constexpr std::array<int, 8> nombreslecons = [] {
+    std::array<int, 8> nombres{};
+    for (const FicheActivite& activite : catalogue)
+        nombres[activite.index] = activite.nblecons;
+    return nombres;
+}();
 
 // Item width of each block, indexed by block number 1 to 31 (index 0 unused).
 inline constexpr std::array<int, 32> largeurs = {
@@ -31,9 +37,9 @@ inline constexpr std::array<long, 32> debutsblocs = [] {
 }();
 
 // Areas after the blocks: lessons of A, B, C, and lessons 1 to 10 shared by D and E.
-inline constexpr long debutzonea = 190501;
-inline constexpr long debutzoneb = 195601;
-inline constexpr long debutzonec = 201201;
+inline constexpr long debutzonea = catalogue[0].debutzone;
+inline constexpr long debutzoneb = catalogue[1].debutzone;
+inline constexpr long debutzonec = catalogue[2].debutzone;
 inline constexpr long debutzonede = 206301;
 
 // Locates lesson `numlecon` of activity `activite` (0 = A .. 7 = H): sets `nblecons`, and for a

@@ -1,5 +1,6 @@
 #include "learner/coureur.h"
 
+#include "core/catalogue.h"
 #include "core/mdi1.h"
 #include "core/menustotal.h"
 #include "core/programme.h"
@@ -18,10 +19,9 @@ namespace {
 constexpr unsigned char codereussi = 48 + 90;
 
 constexpr int codeidentification = 1;
-constexpr int quilles = 4;
 
 // Screens of a lesson besides the activities: results report, lesson chooser, end of lesson.
-const char* const ecranslecons[] = {"resultat", "Feuille3", "felicite"};
+constexpr NomEcran ecranslecons[] = {ecrans::resultat, ecrans::choixlecons, ecrans::felicite};
 
 // A number inserted into a message carries one leading space when not negative.
 std::string nombre(int n) { return (n >= 0 ? " " : "") + std::to_string(n); }
@@ -43,7 +43,7 @@ void arreterparcours(Programme& programme, int appelant, const std::string& mess
     }
     if (!message.empty())
         boitemessage(versqstring(message), versqstring(g.titremessage), icone, Boutons::ok);
-    programme.ouvrirecran("Feuille1");
+    programme.ouvrirecran(ecrans::identification);
     if (appelant == codeidentification)
         g.codeerreur = -97;
 }
@@ -62,7 +62,7 @@ void activiteabsente(Programme& programme, int appelant)
 {
     const Module11& g = programme.g;
     arreterparcours(programme, appelant,
-                    cp1252(u8"L'activité «") + Module11::nomsactivites[g.activite]
+                    cp1252(u8"L'activité «") + fiche(g.activite).titre
                         + cp1252(u8"» n'est pas encore disponible."),
                     Icone::information);
 }
@@ -71,18 +71,19 @@ void activiteabsente(Programme& programme, int appelant)
 
 bool leconsautee(Module11& g)
 {
-    if (g.activite < 0 || g.activite > 7)
+    if (!activitevalide(g.activite))
         return true;
+    const FicheActivite& activite = fiche(g.activite);
     const int numlecon = g.numlecon;
     g.numlecon = 1;
     placerlecon(g, false);
     g.numlecon = numlecon;
     if (g.numlecon < 1 || g.numlecon > g.nblecons)
         return true;
-    const std::size_t emplacement = Module11::debutactivite[g.activite] + g.numlecon - 2;
+    const std::size_t emplacement = emplacementlecon(activite, g.numlecon);
     if (emplacement < g.etatlecons.size() && caractere(g.etatlecons, emplacement) >= codereussi)
         return true;
-    if (g.activite == quilles && !g.avecquilles)
+    if (activite.facultative && !g.avecquilles)
         return true;
     lirelecon(g);
     if (g.codeerreur != 0)
@@ -94,7 +95,7 @@ bool leconsautee(Module11& g)
 std::string titrelecon(const Module11& g)
 {
     const std::string prenom = g.prenomeleve.size() < 2 ? "NORVA" : g.prenomeleve;
-    return prenom + " -- " + Module11::nomsactivites[g.activite] + cp1252(u8" -- Leçon") + nombre(g.numlecon);
+    return prenom + " -- " + fiche(g.activite).titre + cp1252(u8" -- Leçon") + nombre(g.numlecon);
 }
 
 void leconsuivante(Programme& programme)
@@ -103,7 +104,7 @@ void leconsuivante(Programme& programme)
     MDI1& fenetre = programme.fenetre();
     Hasard::instance().semerhorloge();
     g.compteurs.fill(0);
-    fenetre.fermerecran("Feuille1");
+    fenetre.fermerecran(ecrans::identification);
     fermerecrans(programme);
     fenetre.activerredemarrer(true);
     const int appelant = g.formeactive;
@@ -119,14 +120,15 @@ void leconsuivante(Programme& programme)
             finirparcours(programme, appelant);
             return;
         }
-        g.activite = caractere(g.listelecons, position) - 'A';
+        const FicheActivite* activite = ficheparlettre(g.listelecons[position]);
+        g.activite = activite ? activite->index : -1;
         g.numlecon = caractere(g.listelecons, position + 1) - 100;
         if (leconsautee(g)) {
             etatleconfrais(g);
             ++g.rangliste;
             continue;
         }
-        const char* ecran = ecransactivites[g.activite];
+        const NomEcran ecran = ecranactivite(*activite);
         if (!programme.possede(ecran)) {
             activiteabsente(programme, appelant);
             return;
@@ -139,13 +141,30 @@ void leconsuivante(Programme& programme)
     }
 }
 
+void passerlecon(Programme& programme)
+{
+    etatleconfrais(programme.g);
+    ++programme.g.rangliste;
+    leconsuivante(programme);
+}
+
+FinLecon finirlecon(Programme& programme)
+{
+    Module11& g = programme.g;
+    const FinLecon fin = terminerlecon(g);
+    etatleconfrais(g);
+    totallecons(programme);
+    ++g.rangliste;
+    return fin;
+}
+
 void fermerecrans(Programme& programme)
 {
     MDI1& fenetre = programme.fenetre();
-    for (const char* ecran : ecranslecons)
+    for (NomEcran ecran : ecranslecons)
         fenetre.fermerecran(ecran);
-    for (const char* ecran : ecransactivites)
-        fenetre.fermerecran(ecran);
+    for (const FicheActivite& activite : catalogue)
+        fenetre.fermerecran(ecranactivite(activite));
 }
 
 void totallecons(Programme& programme)

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/module11.h"
+#include "learner/feliciteregles.h"
 
-#include <array>
 #include <string>
 
 namespace norva {
@@ -12,13 +12,9 @@ class Programme;
 // lesson: the activity letter, then the character of code 100 + the lesson number), `rangliste`
 // counting the lessons already passed over, and opens the screen of each lesson worth doing.
 
-// Screen of each activity, A to H.
-inline constexpr std::array<const char*, 8> ecransactivites = {
-    "Feuille6", "Feuille5", "Feuille7", "Feuille4", "Feuille8", "feuille9", "feuille10", "feuille11"};
-
 // Whether the lesson in `activite` and `numlecon` is passed over: not an activity, a number
-// outside the activity, already finished with 90 % or more, activity E outside the learner's
-// programme, or a lesson the bank cannot give with its first five items. Reads the lesson's
+// outside the activity, already finished with 90 % or more, an optional activity (E) outside the
+// learner's programme, or a lesson the bank cannot give with its first five items. Reads the lesson's
 // items into `itemslecon` when it is to be played.
 bool leconsautee(Module11& g);
 
@@ -31,6 +27,16 @@ std::string titrelecon(const Module11& g);
 // the identification screen asked). A lesson whose activity screen the program does not have
 // stops the run before it, the learner told so, so the lesson is still first at the next visit.
 void leconsuivante(Programme& programme);
+
+// The current lesson cannot be played (none of its items can be used): it is passed over as the
+// runner passes over a lesson it cannot read, with fresh counters, and the run goes on with the
+// next lesson. Activity screens reach it through their frame and never move the run themselves.
+void passerlecon(Programme& programme);
+
+// The lesson just played is over: its score and reading speed are recorded (terminerlecon), the
+// counters start fresh for the next lesson, the menu total follows and the run moves on past it.
+// Returns what the end-of-lesson screen shows.
+FinLecon finirlecon(Programme& programme);
 
 // Closes the results report, the lesson chooser, the activity screens and the end-of-lesson
 // screen, whichever are open.

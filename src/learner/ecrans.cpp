@@ -19,12 +19,12 @@ void enregistrerecranseleve(Programme& programme)
     chargerimageseleve();
     programme.ecrirefiche = ecrirefiche;
     programme.bilanjour = bilanjour;
-    programme.enregistrerecran("Feuille1", [](Programme& p, QWidget* zone) -> QWidget* {
+    programme.enregistrerecran(ecrans::identification, [](Programme& p, QWidget* zone) -> QWidget* {
         auto* ecran = new Feuille1(p, zone);
         ecran->charger();
         return ecran;
     });
-    programme.enregistrerecran("felicite", ouvrirfelicite);
+    programme.enregistrerecran(ecrans::felicite, ouvrirfelicite);
 }
 
 }

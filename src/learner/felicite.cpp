@@ -103,7 +103,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, double p
 felicite::felicite(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
-    setObjectName("felicite");
+    setObjectName(ecrans::felicite.qnom());
     // Under the main window's menu bar, like the activity screens it follows.
     setGeometry(0, 0, 640, 443);
     peindrefond(this, programme_.g.couleurfond);
@@ -162,7 +162,7 @@ void felicite::charger()
         mettreaechelle(this, g.echelle);
         placerecran(this);
 
-        const FinLecon fin = terminerlecon(g);
+        const FinLecon fin = finirlecon(programme_);
         etiquette1_->setText(versqstring(fin.etiquette));
         etiquette1_->setVisible(!fin.etiquette.empty());
         placerimage(fin.note.facteurimage, choisirimagefelicite(g));
@@ -170,9 +170,6 @@ void felicite::charger()
             ->choisirbadge(fin.note.points, fin.note.denominateur, g.echelle, g.echelle * g.rapportpoints);
         continuer_->show();
 
-        etatleconfrais(g);
-        totallecons(programme_);
-        ++g.rangliste;
         show();
         commande1_->show();
         commande1_->setFocus();
@@ -217,7 +214,7 @@ void felicite::continuer()
     fini_ = true;
     try {
         minuterie1_->setactif(false);
-        programme_.fenetre().fermerecran("felicite");
+        programme_.fenetre().fermerecran(ecrans::felicite);
         leconsuivante(programme_);
     } catch (...) {
         signalerechec(std::current_exception());

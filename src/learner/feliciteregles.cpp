@@ -1,5 +1,6 @@
 #include "learner/feliciteregles.h"
 
+#include "core/catalogue.h"
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 
@@ -7,11 +8,6 @@
 
 namespace norva {
 namespace {
-
-constexpr int derniereactivitepoints = 2; // A, B and C count points out of 10
-constexpr int forteresse = 3;
-constexpr int pecheur = 5;
-constexpr int avion = 7;
 
 // A word counts six characters; the time is in seconds.
 constexpr double caracteresparmot = 6.0;
@@ -21,7 +17,7 @@ constexpr double caracteresparmot = 6.0;
 NoteLecon noter(int activite, int pointslecon, int bonnesreponses, int questionsposees)
 {
     NoteLecon note;
-    if (activite <= derniereactivitepoints) {
+    if (activitevalide(activite) && fiche(activite).notation == Notation::points) {
         // A damaged learner file may hold points beyond 10: the status character must stay a score.
         note.points = std::clamp(pointslecon, 0, 10);
         note.denominateur = 10;
@@ -41,8 +37,10 @@ NoteLecon noter(int activite, int pointslecon, int bonnesreponses, int questions
 
 bool vitessemesurable(int activite, double tempslecture, int motsrestent, int pourcentage, int criterereussite)
 {
-    const bool lecture = activite == forteresse || (activite >= pecheur && activite <= avion);
-    if (!lecture || tempslecture <= 0 || (activite == forteresse && motsrestent))
+    if (!activitevalide(activite))
+        return false;
+    const FicheActivite& f = fiche(activite);
+    if (!f.lecture || tempslecture <= 0 || (f.vitessesansphrases && motsrestent))
         return false;
     return pourcentage >= std::min(50 + 10 * criterereussite, 60);
 }
@@ -93,10 +91,10 @@ FinLecon terminerlecon(Module11& g)
 
     // Only a lesson of the activity's own slots is recorded: a stray number must not mark
     // another activity's lesson.
-    if (g.activite >= 0 && g.activite < 8) {
-        const int nblecons = Module11::debutactivite[g.activite + 1] - Module11::debutactivite[g.activite];
-        const std::size_t emplacement = Module11::debutactivite[g.activite] + g.numlecon - 2;
-        if (g.numlecon >= 1 && g.numlecon <= nblecons && emplacement < g.etatlecons.size())
+    if (activitevalide(g.activite)) {
+        const FicheActivite& activite = fiche(g.activite);
+        const std::size_t emplacement = emplacementlecon(activite, g.numlecon);
+        if (g.numlecon >= 1 && g.numlecon <= activite.nblecons && emplacement < g.etatlecons.size())
             g.etatlecons[emplacement] = static_cast<char>(48 + g.pourcentage);
     }
 

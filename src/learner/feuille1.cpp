@@ -33,9 +33,6 @@ namespace {
 const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùç");
 const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇ");
 
-const char* const imagesactivites[8] = {"jumeaux", "cachecache", "train", "forteresse",
-                                        "quilles", "pecheur",    "tableau", "avion"};
-
 // Hints are centred on this column of the design, right of the card.
 constexpr int colonneindices = 513;
 constexpr int hautindices = 288;
@@ -149,7 +146,7 @@ QString apparence(double echelle)
 Feuille1::Feuille1(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
-    setObjectName("Feuille1");
+    setObjectName(ecrans::identification.qnom());
     setGeometry(0, 0, 640, 480);
     peindrefond(this, programme_.g.couleurfond);
 
@@ -264,11 +261,12 @@ void Feuille1::construirecadres()
 
 void Feuille1::construireimages()
 {
-    for (int i = 0; i < 8; ++i) {
-        activites_[i] = new ImageBouton(image(imagesactivites[i]), this);
+    for (const FicheActivite& activite : catalogue) {
+        const int i = activite.index;
+        activites_[i] = new ImageBouton(image(activite.image), this);
         activites_[i]->setObjectName(indice("Image5", i));
         activites_[i]->setGeometry(29 + 74 * i, 16, 64, 64);
-        activites_[i]->setToolTip(versqstring(Module11::nomsactivites[i]));
+        activites_[i]->setToolTip(versqstring(activite.titre));
         activites_[i]->hide();
         connect(activites_[i], &ImageBouton::relache, this, [this, i] { ouvrirchoixlecons(i); });
     }
@@ -345,7 +343,7 @@ void Feuille1::choisir(int choix)
     if (choix != 0 || !g.menulecons)
         return;
     programme_.fenetre().activerlecons(true);
-    const bool choixlecons = programme_.possede("Feuille3");
+    const bool choixlecons = programme_.possede(ecrans::choixlecons);
     for (ImageBouton* image : activites_) {
         image->setEnabled(choixlecons);
         image->show();
@@ -664,15 +662,15 @@ void Feuille1::commencerlecons()
 
 void Feuille1::ouvrirquestionnaire()
 {
-    if (!programme_.possede("feuille20")) {
+    if (!programme_.possede(ecrans::questionnaire)) {
         // Nothing would open: the learner stays on his card and is told why.
         boitemessage(u("Les questionnaires sur les livres ne sont pas encore disponibles."),
                      versqstring(programme_.g.titremessage), Icone::information);
         focaliser(groupe);
         return;
     }
-    programme_.ouvrirecran("feuille20");
-    programme_.fenetre().fermerecran("Feuille1");
+    programme_.ouvrirecran(ecrans::questionnaire);
+    programme_.fenetre().fermerecran(ecrans::identification);
 }
 
 void Feuille1::ouvrirchoixlecons(int activite)
@@ -687,7 +685,7 @@ void Feuille1::fermerbilan()
     Module11& g = programme_.g;
     if (!g.bilanouvert)
         return;
-    programme_.fenetre().fermerecran("resultat");
+    programme_.fenetre().fermerecran(ecrans::resultat);
     g.bilanouvert = 0;
 }
 

@@ -51,14 +51,15 @@ std::string enregistrementsequence(const std::string& texte)
     std::size_t i = 0;
     while (i < texte.size()) {
         const char lettre = texte[i++];
-        if (lettre < 'A' || lettre > 'H')
+        const FicheActivite* activite = ficheparlettre(lettre);
+        if (!activite)
             continue;
         // A number of many digits stays out of every activity's range instead of overflowing.
         long numero = 0;
         for (; i < texte.size() && (chiffre(texte[i]) || texte[i] == ' '); ++i)
             if (chiffre(texte[i]) && numero <= 1000)
                 numero = numero * 10 + (texte[i] - '0');
-        if (numero >= 1 && numero <= nombreslecons[lettre - 'A']) {
+        if (numero >= 1 && numero <= activite->nblecons) {
             codes += lettre;
             codes += static_cast<char>(100 + numero);
         }

@@ -7,7 +7,7 @@ namespace norva {
 
 void enregistrerecranslivres(Programme& programme)
 {
-    programme.enregistrerecran("feuille20", [](Programme& p, QWidget* zone) -> QWidget* {
+    programme.enregistrerecran(ecrans::questionnaire, [](Programme& p, QWidget* zone) -> QWidget* {
         auto* ecran = new Feuille20(p, zone);
         ecran->charger();
         return ecran;

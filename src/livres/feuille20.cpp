@@ -103,7 +103,7 @@ QString apparence(double echelle)
 
 Feuille20::Feuille20(Programme& programme, QWidget* zone) : QWidget(zone), programme_(programme)
 {
-    setObjectName("feuille20");
+    setObjectName(ecrans::questionnaire.qnom());
     setWindowTitle("Norva-livres");
     setGeometry(0, 0, 640, 480);
     peindrefond(this, programme_.g.couleurfond);
@@ -659,8 +659,8 @@ void Feuille20::quitterlivres()
     Module11& g = programme_.g;
     g.enregistrer = 0;
     g.choixmotslivres = -1;
-    programme_.ouvrirecran("Feuille1");
-    programme_.fenetre().fermerecran("feuille20");
+    programme_.ouvrirecran(ecrans::identification);
+    programme_.fenetre().fermerecran(ecrans::questionnaire);
 }
 
 void Feuille20::echecbanque()

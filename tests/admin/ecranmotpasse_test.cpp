@@ -67,7 +67,7 @@ protected:
         dossier.ecrire("motpasse", fichier);
         enregistrerecransgestion(*programme);
         identifications = 0;
-        programme->enregistrerecran("Feuille1", [this](Programme&, QWidget*) {
+        programme->enregistrerecran(tests::ecrannomme("Feuille1"), [this](Programme&, QWidget*) {
             ++identifications;
             return nullptr;
         });
@@ -75,7 +75,7 @@ protected:
         programme->fenetre().show();
         programme->fenetre().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&programme->fenetre()));
-        ASSERT_NE(programme->ouvrirecran("motpasse"), nullptr);
+        ASSERT_NE(programme->ouvrirecran(tests::ecrannomme("motpasse")), nullptr);
         Ordonnanceur::instance().avancer(1);
     }
 

@@ -70,7 +70,7 @@ protected:
         identifications = 0;
         enregistrerecransgestion(*programme);
         if (avecidentification)
-            programme->enregistrerecran("Feuille1", [this](Programme&, QWidget*) {
+            programme->enregistrerecran(tests::ecrannomme("Feuille1"), [this](Programme&, QWidget*) {
                 ++identifications;
                 return nullptr;
             });
@@ -88,7 +88,7 @@ protected:
         programme->fenetre().show();
         programme->fenetre().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&programme->fenetre()));
-        ASSERT_NE(programme->ouvrirecran("parametre"), nullptr);
+        ASSERT_NE(programme->ouvrirecran(tests::ecrannomme("parametre")), nullptr);
         Ordonnanceur::instance().avancer(1);
     }
 
@@ -129,7 +129,7 @@ protected:
         creer(mesure);
         // The bilan and the guide are enabled only when the program has their screens.
         for (const char* nom : {"resultat", "document"})
-            programme->enregistrerecran(nom, [](Programme&, QWidget*) { return nullptr; });
+            programme->enregistrerecran(tests::ecrannomme(nom), [](Programme&, QWidget*) { return nullptr; });
         programme->demarrer();
         Ordonnanceur::instance().avancer(4001);
         QTest::mouseClick(controle<QPushButton>("Commande1"), Qt::LeftButton);
@@ -221,7 +221,7 @@ TEST_F(EcranParametres, ControlsAreFilledByTheTimersSingleTick)
 {
     creer();
     programme->g.dossiereleves = "/ecole/";
-    programme->ouvrirecran("parametre");
+    programme->ouvrirecran(tests::ecrannomme("parametre"));
     EXPECT_TRUE(dossiertexte()->text().isEmpty());
     Ordonnanceur::instance().avancer(1);
     EXPECT_EQ(dossiertexte()->text(), "/ecole/");
@@ -455,7 +455,7 @@ TEST_F(EcranParametres, ValuesNoOptionStandsForShowAndSaveTheDefault)
     g.criterereussite = -2;
     g.certificatfrequence = 3;
     g.reprisepermise = 7;
-    programme->ouvrirecran("parametre");
+    programme->ouvrirecran(tests::ecrannomme("parametre"));
     Ordonnanceur::instance().avancer(1);
     EXPECT_TRUE(option(0)->isChecked()) << "any flag other than 0 is Oui";
     EXPECT_TRUE(option(14)->isChecked());
@@ -503,7 +503,7 @@ TEST_F(EcranParametres, WithoutTheIdentificationScreenTheWindowStaysEmpty)
     creer(ecran(640, 480), false);
     programme->g.dossierlogiciel = dossier.chemin();
     programme->g.dossiereleves = dossier.chemin();
-    programme->ouvrirecran("parametre");
+    programme->ouvrirecran(tests::ecrannomme("parametre"));
     Ordonnanceur::instance().avancer(1);
     enregistrer();
     EXPECT_FALSE(ouvert());

@@ -57,7 +57,7 @@ protected:
         programme = std::make_unique<Programme>(mesure);
         programme->terminer = [] {};
         for (const char* nom : ecranspossibles)
-            programme->enregistrerecran(nom, [this, nom](Programme& p, QWidget* zone) {
+            programme->enregistrerecran(tests::ecrannomme(nom), [this, nom](Programme& p, QWidget* zone) {
                 ouvertures.push_back({nom, p.g.modegestion, p.g.activite});
                 auto* e = new QWidget(zone);
                 e->setObjectName(nom);
@@ -75,7 +75,7 @@ protected:
         programme->fenetre().show();
         programme->fenetre().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&programme->fenetre()));
-        programme->ouvrirecran("Feuille1");
+        programme->ouvrirecran(tests::ecrannomme("Feuille1"));
         g.formeactive = 1;
         ouvertures.clear();
     }
@@ -192,7 +192,7 @@ TEST_F(Acces, AManagerPassesEveryEntryWithoutPromptUntilRestart)
     EXPECT_EQ(programme->g.niveauacces, 2);
     for (const CasEntree& cas : entrees) {
         SCOPED_TRACE(cas.entree);
-        programme->fenetre().fermerecran(cas.ouverture.ecran.c_str());
+        programme->fenetre().fermerecran(tests::ecrannomme(cas.ouverture.ecran.c_str()));
         programme->fenetre().activermenus(true);
         programme->fenetre().activerquitte(true);
         choisir(cas.entree);
@@ -335,7 +335,7 @@ TEST_F(Acces, ActivityEStaysReachableWithoutTheLessonEditor)
     const Menus& m = programme->fenetre().menus();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(m.exercice[i]->isEnabled(), i == 4) << i;
-    programme->enregistrerecran("creerexercice", [](Programme&, QWidget*) { return nullptr; });
+    programme->enregistrerecran(tests::ecrannomme("creerexercice"), [](Programme&, QWidget*) { return nullptr; });
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(m.exercice[i]->isEnabled()) << i;
 }
@@ -428,7 +428,7 @@ TEST_F(Acces, EntriesWhoseScreenIsMissingStayDisabled)
     EXPECT_FALSE(m.infor[1]->isEnabled());
 
     for (const char* nom : {"inscription", "resultat", "document"})
-        programme->enregistrerecran(nom, [](Programme&, QWidget*) { return nullptr; });
+        programme->enregistrerecran(tests::ecrannomme(nom), [](Programme&, QWidget*) { return nullptr; });
     for (int i : {0, 1, 2, 3})
         EXPECT_TRUE(m.gestion[i]->isEnabled()) << i;
     EXPECT_TRUE(m.bilan->isEnabled()) << "asked for and now available";
@@ -466,7 +466,7 @@ TEST_F(Acces, PromptPictures)
 {
     for (auto [largeur, hauteur] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
         demarrer("100000000000000", "PROF", "", ecran(largeur, hauteur));
-        programme->fenetre().fermerecran("Feuille1");
+        programme->fenetre().fermerecran(tests::ecrannomme("Feuille1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         choisir("gestion(0)");
         QTest::keyClicks(invite()->findChild<QLineEdit*>("Texte1"), "prof");

@@ -57,7 +57,7 @@ protected:
             return affichageaccepte;
         };
         for (const char* nom : {"Feuille1", "parametre"})
-            programme->enregistrerecran(nom, [this, nom](Programme&, QWidget*) {
+            programme->enregistrerecran(tests::ecrannomme(nom), [this, nom](Programme&, QWidget*) {
                 ouverts.push_back(nom);
                 return nullptr;
             });

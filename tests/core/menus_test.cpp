@@ -52,7 +52,7 @@ protected:
         programme = std::make_unique<Programme>(mesure);
         programme->terminer = [this] { ++fins; };
         for (const char* nom : {"Feuille1", "Feuille3", "resultat"})
-            programme->enregistrerecran(nom, [this, nom](Programme& p, QWidget* zone) {
+            programme->enregistrerecran(tests::ecrannomme(nom), [this, nom](Programme& p, QWidget* zone) {
                 ouverts.push_back(nom);
                 auto* e = new QWidget(zone);
                 e->setObjectName(nom);
@@ -70,7 +70,7 @@ protected:
         programme->initialiser();
         programme->fenetre().resize(largeurpixels(mesure), hauteurpixels(mesure));
         programme->fenetre().show();
-        programme->ouvrirecran("Feuille1");
+        programme->ouvrirecran(tests::ecrannomme("Feuille1"));
         ouverts.clear();
     }
 
@@ -394,7 +394,7 @@ TEST_F(Menubar, MenuPictures)
         MDI1& f = programme->fenetre();
         for (const char* nom : {"Feuille3", "resultat", "inscription", "parametre", "sequence", "motpasse",
                                 "creerexercice", "Feuille13", "document"})
-            programme->enregistrerecran(nom, [](Programme&, QWidget*) { return nullptr; });
+            programme->enregistrerecran(tests::ecrannomme(nom), [](Programme&, QWidget*) { return nullptr; });
         f.activermenus(true);
         f.definirtotal(versqstring(textetotal(std::string(12, '9') + std::string(538, '#'))));
         const Menus& m = f.menus();

@@ -10,6 +10,7 @@
 #include "platform/ordonnanceur.h"
 
 #include "support/dossiertemp.h"
+#include "support/ecrans.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@ std::string parcours(std::initializer_list<const char*> lecons)
 }
 
 // Slot of lesson n of activity a in the status string.
-std::size_t emplacement(int activite, int n) { return Module11::debutactivite[activite] + n - 2; }
+std::size_t emplacement(int activite, int n) { return fiche(activite).premier + n - 2; }
 
 // A program in a fresh program folder holding the shipped banks, with the learner's screens and
 // stand-ins for the activity screens that record which lesson each was opened for.
@@ -49,9 +50,9 @@ protected:
         programme = std::make_unique<Programme>(MesureEcran{640 * 15, 480 * 15, 15, 15});
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
-        for (const char* ecran : ecransactivites)
-            if (std::find(absents.begin(), absents.end(), std::string(ecran)) == absents.end())
-                simuler(ecran);
+        for (const FicheActivite& activite : catalogue)
+            if (std::find(absents.begin(), absents.end(), std::string(activite.ecran)) == absents.end())
+                simuler(activite.ecran);
         programme->initialiser();
 
         Module11& g = programme->g;
@@ -74,10 +75,10 @@ protected:
     // A screen that only records the lesson it was opened for.
     void simuler(const std::string& ecran)
     {
-        programme->enregistrerecran(ecran, [this, ecran](Programme& p, QWidget* zone) {
+        programme->enregistrerecran(tests::ecrannomme(ecran), [this, ecran](Programme& p, QWidget* zone) {
             auto* w = new QWidget(zone);
             w->setObjectName(QString::fromStdString(ecran));
-            if (std::find(ecransactivites.begin(), ecransactivites.end(), ecran) != ecransactivites.end())
+            if (ficheparecran(ecran))
                 lecons.push_back(std::string(1, static_cast<char>('A' + p.g.activite)) + std::to_string(p.g.numlecon));
             ouverts.push_back(ecran);
             return w;
@@ -205,7 +206,7 @@ TEST_F(Coureur, TheLessonScreensOfThePreviousStepAreClosed)
     for (const char* ecran : {"Feuille3", "felicite", "resultat"})
         simuler(ecran);
     for (const char* nom : {"Feuille3", "felicite", "resultat", "Feuille1"})
-        programme->ouvrirecran(nom);
+        programme->ouvrirecran(tests::ecrannomme(nom));
     programme->g.listelecons = parcours({"B1"});
     lancer(0);
     for (const char* nom : {"Feuille3", "felicite", "resultat", "Feuille1"})

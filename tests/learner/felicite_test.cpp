@@ -183,14 +183,14 @@ TEST(TerminerLecon, RecordsThePercentInTheLessonsSlotAndCountsTheDay)
     g.bonnesreponses = 10;
     g.questionsposees = 10;
     terminerlecon(g);
-    EXPECT_EQ(static_cast<unsigned char>(g.etatlecons[Module11::debutactivite[H] + 65 - 2]), 148);
+    EXPECT_EQ(static_cast<unsigned char>(g.etatlecons[fiche(H).premier + 65 - 2]), 148);
     EXPECT_EQ(g.pointsjour, 20);
 
     g = lecon(D, 2);
     g.bonnesreponses = 7;
     g.questionsposees = 10;
     terminerlecon(g);
-    EXPECT_EQ(g.etatlecons[Module11::debutactivite[D]], 'v') << "70 % is the character of code 118";
+    EXPECT_EQ(g.etatlecons[fiche(D).premier], 'v') << "70 % is the character of code 118";
     EXPECT_EQ(g.pointslecon, 14);
     EXPECT_EQ(g.pointsjour, 14);
 }
@@ -291,14 +291,14 @@ protected:
         programme = std::make_unique<Programme>(MesureEcran{640 * 15, 480 * 15, 15, 15});
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
-        for (const char* ecran : ecransactivites)
-            programme->enregistrerecran(ecran, [this, ecran](Programme& p, QWidget* zone) {
+        for (const FicheActivite& activite : catalogue)
+            programme->enregistrerecran(ecranactivite(activite), [this, ecran = activite.ecran](Programme& p, QWidget* zone) {
                 auto* w = new QWidget(zone);
                 w->setObjectName(ecran);
                 lecons.push_back(std::string(1, static_cast<char>('A' + p.g.activite)) + std::to_string(p.g.numlecon));
                 return w;
             });
-        programme->enregistrerecran("resultat", [](Programme&, QWidget* zone) {
+        programme->enregistrerecran(tests::ecrannomme("resultat"), [](Programme&, QWidget* zone) {
             auto* w = new QWidget(zone);
             w->setObjectName("resultat");
             return w;
@@ -330,7 +330,7 @@ protected:
 
     QWidget* ouvrir()
     {
-        programme->ouvrirecran("felicite");
+        programme->ouvrirecran(tests::ecrannomme("felicite"));
         return ecran();
     }
 
@@ -439,7 +439,7 @@ TEST_F(Felicite, TheRightButtonEnterAndEscapeContinueOnce)
         EXPECT_EQ(lecons, std::vector<std::string>{"A2"});
         EXPECT_EQ(g.rangliste, 1) << "the next lesson is started once";
         EXPECT_EQ(ecran(), nullptr);
-        programme->fenetre().fermerecran("Feuille6");
+        programme->fenetre().fermerecran(tests::ecrannomme("Feuille6"));
         supprimer();
     }
 }
@@ -460,7 +460,7 @@ TEST_F(Felicite, TheQuitButtonEndsTheProgramSavingTheLearner)
     EXPECT_EQ(repondeur.boites()[0].titre, "BILAN");
     Module11 lu;
     lirefiche(lu, g.fichiereleve, false);
-    EXPECT_EQ(lu.etatlecons[Module11::debutactivite[D]], char(48 + 90));
+    EXPECT_EQ(lu.etatlecons[fiche(D).premier], char(48 + 90));
     EXPECT_EQ(lu.rangliste, 1);
     Ordonnanceur::instance().avancer(60'000);
     EXPECT_TRUE(lecons.empty()) << "the screen's timer stopped with the program's end";
@@ -481,7 +481,7 @@ TEST_F(Felicite, ALaterSpeedMeasureIsShownAndAnyActivityEShowsNone)
     ouvrir();
     EXPECT_EQ(controle<QLabel>("Etiquette1")->text(), QString::fromUtf8("Tu as lu\r\n115 mots à la minute."));
     tests::sauverecran(&programme->fenetre(), "felicite_vitesse_640x480");
-    programme->fenetre().fermerecran("felicite");
+    programme->fenetre().fermerecran(tests::ecrannomme("felicite"));
     supprimer();
 
     g.activite = E;
@@ -509,7 +509,7 @@ TEST_F(Felicite, PicturesAt640x480And1920x1080)
     ouvrir();
     EXPECT_EQ(controle("Dessin1(0)")->size(), QSize(297, 297));
     tests::sauverecran(&programme->fenetre(), "felicite_640x480");
-    programme->fenetre().fermerecran("felicite");
+    programme->fenetre().fermerecran(tests::ecrannomme("felicite"));
     supprimer();
 
     g.echelle = 2.25;
@@ -530,7 +530,7 @@ TEST_F(Felicite, AFailureWhileLoadingEndsTheProgramInOrder)
     Module11& g = programme->g;
     g.listelecons = parcours({"A1", "A2"});
     // The next lesson's screen fails as it opens: the hand-over ends the program in order.
-    programme->enregistrerecran("Feuille6", [](Programme&, QWidget*) -> QWidget* { throw std::runtime_error("perdu"); });
+    programme->enregistrerecran(tests::ecrannomme("Feuille6"), [](Programme&, QWidget*) -> QWidget* { throw std::runtime_error("perdu"); });
     RepondeurScripte repondeur{Reponse::ok};
     ouvrir();
     Ordonnanceur::instance().avancer(21'000);

@@ -76,7 +76,7 @@ protected:
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
         for (const std::string& nom : simules)
-            programme->enregistrerecran(nom, [this, nom](Programme& p, QWidget* zone) {
+            programme->enregistrerecran(tests::ecrannomme(nom), [this, nom](Programme& p, QWidget* zone) {
                 auto* w = new QWidget(zone);
                 w->setObjectName(QString::fromStdString(nom));
                 ouverts.push_back(nom);
@@ -619,7 +619,7 @@ TEST_F(Identification, AClickOnTheScreenClosesTheResultsReport)
 {
     simules.push_back("resultat");
     demarrer();
-    programme->ouvrirecran("resultat");
+    programme->ouvrirecran(tests::ecrannomme("resultat"));
     programme->g.bilanouvert = 1;
     QTest::mouseClick(feuille1(), Qt::LeftButton, {}, QPoint(600, 20));
     nettoyer();

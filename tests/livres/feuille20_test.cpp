@@ -150,7 +150,7 @@ protected:
 
     void ouvrir()
     {
-        programme->ouvrirecran("feuille20");
+        programme->ouvrirecran(tests::ecrannomme("feuille20"));
         nettoyer();
     }
 
@@ -293,7 +293,7 @@ TEST_F(Questionnaire20, LivresFromTheIdentificationToTheLibrary)
         const double e = programme->g.echelle;
 
         // Identification: LIVRES, then the card.
-        programme->ouvrirecran("Feuille1");
+        programme->ouvrirecran(tests::ecrannomme("Feuille1"));
         auto* f1 = feuille1();
         ASSERT_NE(f1, nullptr);
         QTest::mouseClick(f1->findChild<QPushButton*>("Commande3(1)"), Qt::LeftButton);
@@ -1120,7 +1120,7 @@ TEST_F(Questionnaire20, ARetryThatCannotStartLeavesOneIdentificationScreen)
         ecrirefiche(e, dossier.chemin("eleves/NORV#07/") + nomfichiereleve("MARIE", "DUPONT"), nullptr);
     }
     demarrer();
-    programme->ouvrirecran("Feuille1");
+    programme->ouvrirecran(tests::ecrannomme("Feuille1"));
     auto* f1 = feuille1();
     QTest::mouseClick(f1->findChild<QPushButton*>("Commande3(1)"), Qt::LeftButton);
     const char* champs[3] = {"7", "MARIE", "DUPONT"};

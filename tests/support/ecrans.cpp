@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+
 namespace norva::tests {
 
 void sauverecran(QWidget* ecran, const QString& nom)
@@ -14,6 +17,17 @@ void sauverecran(QWidget* ecran, const QString& nom)
     QDir().mkpath(dossier);
     QApplication::processEvents();
     ecran->grab().save(dossier + "/" + nom + ".png");
+}
+
+NomEcran ecrannomme(std::string_view nom)
+{
+    for (NomEcran ecran : ecrans::tous)
+        if (ecran.nom() == nom)
+            return ecran;
+    for (const FicheActivite& activite : catalogue)
+        if (activite.ecran == nom)
+            return ecranactivite(activite);
+    throw std::invalid_argument("no screen named " + std::string(nom));
 }
 
 }

@@ -1,4 +1,4 @@
-#include "activities/forteresseregles.h"
+#include "activities/forteresse/forteresseregles.h"
 
 #include "platform/cp1252.h"
 
@@ -7,7 +7,7 @@
 #include <deque>
 #include <numeric>
 
-namespace norva {
+namespace norva::forteresse {
 namespace {
 
 // A random source that gives the fractions of a script, in order, and counts what it gave.

@@ -1,6 +1,6 @@
 #pragma once
-#include "activities/cadreactivite.h"
-#include "activities/forteresseregles.h"
+#include "activities/commun/cadreactivite.h"
+#include "activities/forteresse/forteresseregles.h"
 
 #include <array>
 
@@ -9,9 +9,12 @@ class QLabel;
 class QPushButton;
 
 namespace norva {
+class Minuterie;
+}
+
+namespace norva::forteresse {
 
 class Masque;
-class Minuterie;
 class PierreImage;
 
 // Activity D, "La forteresse": a sentence hidden under masks, its last group replaced by
@@ -22,10 +25,11 @@ class PierreImage;
 //
 // The stones already built, the sentence reached, the display time and the counters are kept
 // with the learner, so a lesson left through the quit button comes back with its fortress.
-class Feuille4 : public CadreActivite {
+class EcranForteresse : public CadreActivite {
     Q_OBJECT
 public:
-    Feuille4(Programme& programme, QWidget* zone);
+    EcranForteresse(Programme& programme, QWidget* zone);
+    static const FicheActivite& ficheactivite() { return *ficheparlettre('D'); }
 
 protected:
     void commencer() override;

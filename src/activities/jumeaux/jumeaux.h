@@ -1,6 +1,6 @@
 #pragma once
-#include "activities/cadreactivite.h"
-#include "activities/jumeauxregles.h"
+#include "activities/commun/cadreactivite.h"
+#include "activities/jumeaux/jumeauxregles.h"
 
 #include <array>
 #include <optional>
@@ -10,8 +10,10 @@ class QFrame;
 class QLabel;
 
 namespace norva {
-
 class Minuterie;
+}
+
+namespace norva::jumeaux {
 
 // Activity A, "Les jumeaux": a model (a stock picture or one to four letters) is shown alone in
 // the square on the left; three seconds later four answer squares appear on the right, one of
@@ -21,10 +23,11 @@ class Minuterie;
 // The tiles already gone are kept with the learner (`progreslecon`), as are the item in use, the
 // history of targets and the points, so a lesson left through the quit button comes back as it
 // was left.
-class Feuille6 : public CadreActivite {
+class EcranJumeaux : public CadreActivite {
     Q_OBJECT
 public:
-    Feuille6(Programme& programme, QWidget* zone);
+    EcranJumeaux(Programme& programme, QWidget* zone);
+    static const FicheActivite& ficheactivite() { return *ficheparlettre('A'); }
 
 protected:
     void commencer() override;
@@ -43,8 +46,8 @@ private:
     // Every tile already gone when the lesson comes back: the picture is seen, the lesson ends.
     Tache revoirimage();
 
-    void preparercarres(const jumeaux::Essai& essai);
-    void remplircarre(int carre, const jumeaux::Item& item, int terme);
+    void preparercarres(const Essai& essai);
+    void remplircarre(int carre, const Item& item, int terme);
     void montrerreponses(bool visibles);
     void dessinercarre(Surface& surface, int carre) const;
     void relachercarre(int carre);
@@ -52,24 +55,21 @@ private:
     void decouvrirtuile();
     void battretuile();
     void finir();
-    // A lesson none of whose items can be played is passed over, as the runner passes over a
-    // lesson it cannot read.
-    void passerlecon();
-    jumeaux::Items items() const;
+    Items items() const;
 
     std::array<BoiteImage*, 5> image1_{};
     std::array<QWidget*, 4> ligne1_{};
     std::array<QLabel*, 2> dessin2_{};
     QFrame* forme1_ = nullptr;
     BoiteImage* dessin1_ = nullptr;
-    std::array<QWidget*, jumeaux::nbtuiles> forme2_{};
+    std::array<QWidget*, nbtuiles> forme2_{};
     Minuterie* minuterie1_ = nullptr;
 
     // What each square prints (letter items); empty for pictures and cleared squares.
     std::array<std::string, 5> textes_;
-    std::optional<jumeaux::Reponses> reponses_;
+    std::optional<Reponses> reponses_;
     bool attendreponse_ = false;
-    jumeaux::Tuiles tuiles_;
+    Tuiles tuiles_;
     int tuile_ = -1;
     int tics_ = 0;
 };

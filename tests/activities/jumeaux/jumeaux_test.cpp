@@ -1,7 +1,7 @@
-#include "activities/jumeaux.h"
+#include "activities/jumeaux/jumeaux.h"
 
-#include "activities/cadreactivitebouton.h"
-#include "activities/ecrans.h"
+#include "activities/commun/cadreactivitebouton.h"
+#include "activities/commun/ecrans.h"
 #include "core/mdi1.h"
 #include "core/menusactions.h"
 #include "core/programme.h"
@@ -30,7 +30,7 @@
 #include <filesystem>
 #include <set>
 
-namespace norva {
+namespace norva::jumeaux {
 namespace {
 
 const char* const fichiersdonnees[] = {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC", "titre.wmf"};
@@ -51,7 +51,7 @@ std::string parcours(std::initializer_list<int> lecons)
 }
 
 // Slot of lesson n of A in the status string.
-std::size_t emplacement(int n) { return Module11::debutactivite[0] + n - 2; }
+std::size_t emplacement(int n) { return fiche(0).premier + n - 2; }
 
 void frapper(QWidget* w, const QString& texte)
 {

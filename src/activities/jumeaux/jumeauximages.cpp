@@ -1,4 +1,4 @@
-#include "activities/jumeauximages.h"
+#include "activities/jumeaux/jumeauximages.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

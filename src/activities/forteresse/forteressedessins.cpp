@@ -1,6 +1,6 @@
-#include "activities/forteressedessins.h"
+#include "activities/forteresse/forteressedessins.h"
 
-#include "activities/forteresseregles.h"
+#include "activities/forteresse/forteresseregles.h"
 #include "platform/surface.h"
 
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norva {
+namespace norva::forteresse {
 namespace {
 
 // Design sizes, in pixels of the 640 x 480 surface.

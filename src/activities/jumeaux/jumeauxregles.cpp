@@ -1,4 +1,4 @@
-#include "activities/jumeauxregles.h"
+#include "activities/jumeaux/jumeauxregles.h"
 
 #include "platform/arrondi.h"
 #include "platform/texte.h"

@@ -1,11 +1,10 @@
-#include "activities/ecrans.h"
+#include "activities/commun/ecrans.h"
 
-#include "activities/banqueicones.h"
-#include "activities/cadreactivite.h"
-#include "activities/forteresse.h"
-#include "activities/jumeaux.h"
+#include "activities/commun/banqueicones.h"
+#include "activities/commun/cadreactivite.h"
+#include "activities/forteresse/forteresse.h"
+#include "activities/jumeaux/jumeaux.h"
 #include "core/programme.h"
-#include "learner/coureur.h"
 
 namespace norva {
 namespace {
@@ -13,9 +12,9 @@ namespace {
 // The activity's screen under its name. A screen that fails while it is built or loads ends
 // the program in order, as a failure anywhere in a lesson does.
 template <typename Ecran>
-void enregistrer(Programme& programme, int activite)
+void enregistrer(Programme& programme)
 {
-    programme.enregistrerecran(ecransactivites[activite], [](Programme& p, QWidget* zone) -> QWidget* {
+    programme.enregistrerecran(ecranactivite(Ecran::ficheactivite()), [](Programme& p, QWidget* zone) -> QWidget* {
         try {
             auto* ecran = new Ecran(p, zone);
             ecran->charger();
@@ -29,12 +28,12 @@ void enregistrer(Programme& programme, int activite)
 
 }
 
-// One line per activity: enregistrer<ScreenClass>(programme, index of the activity).
+// One line per activity: enregistrer<ScreenClass>(programme); the class names its catalogue entry.
 void enregistrerecransactivites(Programme& programme)
 {
     banqueicones::enregistrerbanqueicones(programme);
-    enregistrer<Feuille6>(programme, 0);
-    enregistrer<Feuille4>(programme, 3);
+    enregistrer<jumeaux::EcranJumeaux>(programme);
+    enregistrer<forteresse::EcranForteresse>(programme);
 }
 
 }

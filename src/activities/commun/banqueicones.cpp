@@ -1,4 +1,4 @@
-#include "activities/banqueicones.h"
+#include "activities/commun/banqueicones.h"
 
 #include "core/programme.h"
 #include "platform/images.h"
@@ -99,7 +99,7 @@ QString imageindice()
 
 void enregistrerbanqueicones(Programme& programme)
 {
-    programme.enregistrerecran("banqueicones", [](Programme&, QWidget*) -> QWidget* {
+    programme.enregistrerecran(ecrans::banqueicones, [](Programme&, QWidget*) -> QWidget* {
         charger();
         return nullptr;
     });

@@ -1,4 +1,4 @@
-#include "activities/jumeauxregles.h"
+#include "activities/jumeaux/jumeauxregles.h"
 
 #include <gtest/gtest.h>
 

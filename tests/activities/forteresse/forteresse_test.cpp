@@ -1,8 +1,8 @@
-#include "activities/forteresse.h"
+#include "activities/forteresse/forteresse.h"
 
-#include "activities/banqueicones.h"
-#include "activities/ecrans.h"
-#include "activities/forteressedessins.h"
+#include "activities/commun/banqueicones.h"
+#include "activities/commun/ecrans.h"
+#include "activities/forteresse/forteressedessins.h"
 #include "core/mdi1.h"
 #include "core/programme.h"
 #include "learner/banquelecons.h"
@@ -30,7 +30,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace norva {
+namespace norva::forteresse {
 namespace {
 
 const char* const fichiersdonnees[] = {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC", "titre.wmf"};
@@ -42,7 +42,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
 
 // Slot of lesson n of D in the status string.
-std::size_t emplacementd(int n) { return Module11::debutactivite[3] + n - 2; }
+std::size_t emplacementd(int n) { return fiche(3).premier + n - 2; }
 
 // The next sentence after item i: steps of 4 through the twenty items.
 int itemsuivant(int i)

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace norva {
+namespace norva::forteresse {
 
 // Pictures of "La forteresse", drawn by the program at whatever size the screen gives them.
 

@@ -1,4 +1,4 @@
-#include "activities/cadreactivite.h"
+#include "activities/commun/cadreactivite.h"
 
 #include "core/aide.h"
 #include "core/mdi1.h"
@@ -36,7 +36,7 @@ constexpr std::uint32_t bleu = 0xFF0000; // &HBBGGRR
 class EcranEssai : public CadreActivite {
 public:
     EcranEssai(Programme& programme, QWidget* zone, int activite)
-        : CadreActivite(programme, zone, activite), minuterie1_(new Minuterie(this, "Minuterie1"))
+        : CadreActivite(programme, zone, fiche(activite)), minuterie1_(new Minuterie(this, "Minuterie1"))
     {
         creerbouton(boutonquitter, QPoint(8, 373), nullptr, bleu);
         creerbouton(boutoncontinuer, QPoint(289, 115));
@@ -113,13 +113,13 @@ protected:
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
         for (int activite = 0; activite < 8; ++activite)
-            programme->enregistrerecran(ecransactivites[activite], [this, activite](Programme& p, QWidget* zone) {
+            programme->enregistrerecran(tests::ecrannomme(fiche(activite).ecran), [this, activite](Programme& p, QWidget* zone) {
                 auto* ecran = new EcranEssai(p, zone, activite);
                 ecran->charger();
                 return ecran;
             });
         for (const char* nom : {"felicite", "resultat"})
-            programme->enregistrerecran(nom, [this, nom](Programme&, QWidget* zone) {
+            programme->enregistrerecran(tests::ecrannomme(nom), [this, nom](Programme&, QWidget* zone) {
                 auto* w = new QWidget(zone);
                 w->setObjectName(nom);
                 ouverts.push_back(nom);
@@ -152,13 +152,13 @@ protected:
     EcranEssai* ouvrir(int activite = 3)
     {
         programme->g.formeactive = 0;
-        programme->ouvrirecran(ecransactivites[activite]);
+        programme->ouvrirecran(tests::ecrannomme(fiche(activite).ecran));
         return ecran(activite);
     }
 
     EcranEssai* ecran(int activite = 3) const
     {
-        return static_cast<EcranEssai*>(programme->fenetre().ecran(ecransactivites[activite]));
+        return static_cast<EcranEssai*>(programme->fenetre().ecran(fiche(activite).ecran));
     }
 
     BoiteImage* boite(const char* nom, int activite = 3) const { return ecran(activite)->findChild<BoiteImage*>(nom); }
@@ -205,13 +205,13 @@ TEST_F(Cadre, OpeningSetsTheCodeClearsTheCountersAndSetsTheMenus)
         {4, true, true},  {5, true, false}, {6, true, false}, {7, false, false},
     };
     for (const CasOuverture& c : cas) {
-        SCOPED_TRACE(ecransactivites[c.activite]);
+        SCOPED_TRACE(fiche(c.activite).ecran);
         Module11& g = programme->g;
         g.codeerreur = 7;
         g.compteurs = {1, 2, 3, 4, 5};
         programme->fenetre().activermenus(true);
         ouvrir(c.activite);
-        EXPECT_EQ(g.formeactive, codesactivites[c.activite]);
+        EXPECT_EQ(g.formeactive, fiche(c.activite).code);
         EXPECT_EQ(g.codeerreur, 0);
         EXPECT_EQ(g.compteurs, (std::array<int, 5>{}));
         EXPECT_TRUE(menus().aide->isEnabled());
@@ -220,7 +220,7 @@ TEST_F(Cadre, OpeningSetsTheCodeClearsTheCountersAndSetsTheMenus)
         EXPECT_FALSE(menus().infor[1]->isEnabled());
         EXPECT_EQ(menus().couleur->menuAction()->isEnabled(), c.couleurs);
         EXPECT_EQ(menus().bilan->isEnabled(), c.bilan);
-        programme->fenetre().fermerecran(ecransactivites[c.activite]);
+        programme->fenetre().fermerecran(tests::ecrannomme(fiche(c.activite).ecran));
         supprimer();
     }
 }
@@ -238,7 +238,7 @@ TEST_F(Cadre, EveryDesignPositionGrowsWithTheScale)
     EXPECT_EQ(ecran()->size(), QSize(640, 443));
     EXPECT_EQ(boite("Image5(0)")->geometry(), QRect(8, 373, 57, 65));
     tests::sauverecran(&programme->fenetre(), "cadreactivite_640x480");
-    programme->fenetre().fermerecran("Feuille4");
+    programme->fenetre().fermerecran(tests::ecrannomme("Feuille4"));
     supprimer();
 
     programme->g.echelle = 1.6;
@@ -411,20 +411,20 @@ TEST_F(Cadre, PaceStaysWithinThirdAndThriceTheBaseTime)
     ouvrir();
     cliquer("Image5(2)");
     EXPECT_DOUBLE_EQ(g.tempsaffichage, 4.5);
-    programme->fenetre().fermerecran("Feuille4");
+    programme->fenetre().fermerecran(tests::ecrannomme("Feuille4"));
     supprimer();
 
     ouvrir();
     EXPECT_TRUE(boite("Image5(2)")->isHidden()) << "no more time above the bound";
     EXPECT_FALSE(boite("Image5(3)")->isHidden());
-    programme->fenetre().fermerecran("Feuille4");
+    programme->fenetre().fermerecran(tests::ecrannomme("Feuille4"));
     supprimer();
 
     g.tempsaffichage = 0.55;
     ouvrir();
     cliquer("Image5(3)");
     EXPECT_DOUBLE_EQ(g.tempsaffichage, 0.5);
-    programme->fenetre().fermerecran("Feuille4");
+    programme->fenetre().fermerecran(tests::ecrannomme("Feuille4"));
     supprimer();
     ouvrir();
     EXPECT_TRUE(boite("Image5(3)")->isHidden());
@@ -538,7 +538,7 @@ TEST_F(Cadre, AClosedScreenNeverResumesItsPause)
     EcranEssai* e = ouvrir();
     continuer();
     QPointer<EcranEssai> suivi(e);
-    programme->fenetre().fermerecran("Feuille4");
+    programme->fenetre().fermerecran(tests::ecrannomme("Feuille4"));
     supprimer();
     EXPECT_TRUE(suivi.isNull());
     avancer(10'000);
@@ -576,7 +576,7 @@ TEST_F(Cadre, AFailureEndsTheProgramWithTheLearnerSaved)
         programme = std::make_unique<Programme>(MesureEcran{640 * 15, 480 * 15, 15, 15});
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
-        programme->enregistrerecran("Feuille4", [](Programme& p, QWidget* zone) {
+        programme->enregistrerecran(tests::ecrannomme("Feuille4"), [](Programme& p, QWidget* zone) {
             auto* ecran = new EcranEssai(p, zone, 3);
             ecran->charger();
             return ecran;
@@ -608,7 +608,7 @@ TEST_F(Cadre, AClickOnTheBackgroundClosesTheResultsReport)
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(600, 20));
     EXPECT_TRUE(ouverts.empty()) << "no report, nothing to close";
 
-    programme->ouvrirecran("resultat");
+    programme->ouvrirecran(tests::ecrannomme("resultat"));
     g.bilanouvert = -1;
     QTest::mouseClick(boite("Image1(0)"), Qt::LeftButton);
     EXPECT_NE(programme->fenetre().ecran("resultat"), nullptr) << "a control's own click is not the background";

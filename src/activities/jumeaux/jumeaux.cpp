@@ -1,7 +1,7 @@
-#include "activities/jumeaux.h"
+#include "activities/jumeaux/jumeaux.h"
 
-#include "activities/banqueicones.h"
-#include "activities/jumeauximages.h"
+#include "activities/commun/banqueicones.h"
+#include "activities/jumeaux/jumeauximages.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace norva {
+namespace norva::jumeaux {
 namespace {
 
 // Pace of the activity, in milliseconds.
@@ -135,8 +135,8 @@ protected:
 
 }
 
-Feuille6::Feuille6(Programme& programme, QWidget* zone)
-    : CadreActivite(programme, zone, 0), minuterie1_(new Minuterie(this, "Minuterie1"))
+EcranJumeaux::EcranJumeaux(Programme& programme, QWidget* zone)
+    : CadreActivite(programme, zone, ficheactivite()), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     construirerecompense();
     construirecarres();
@@ -144,10 +144,10 @@ Feuille6::Feuille6(Programme& programme, QWidget* zone)
     connect(minuterie1_, &Minuterie::tic, this, protege([this] { battretuile(); }));
 }
 
-void Feuille6::construirecarres()
+void EcranJumeaux::construirecarres()
 {
     const std::uint32_t fond = g().couleurfond;
-    for (int i = 0; i < jumeaux::nbtermes; ++i) {
+    for (int i = 0; i < nbtermes; ++i) {
         const QRect carre = placecarre(i);
         auto* ligne = new Ligne(nomindice("Ligne1", i), departlignes,
                                 QPoint(finlignes, carre.top() + carre.height() / 2), this);
@@ -182,7 +182,7 @@ void Feuille6::construirecarres()
     }
 }
 
-void Feuille6::construirerecompense()
+void EcranJumeaux::construirerecompense()
 {
     forme1_ = new QFrame(this);
     forme1_->setObjectName("Forme1");
@@ -196,7 +196,7 @@ void Feuille6::construirerecompense()
     dessin1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dessin1_->choisirfond(bleucadre);
 
-    for (int i = 0; i < jumeaux::nbtuiles; ++i) {
+    for (int i = 0; i < nbtuiles; ++i) {
         auto* tuile = new Tuile(nomindice("Forme2", i), this);
         tuile->setGeometry(QRect(placecadre.topLeft() + QPoint((i % 2) * tailletuile.width(),
                                                                (i / 2) * tailletuile.height()),
@@ -205,15 +205,15 @@ void Feuille6::construirerecompense()
     }
 }
 
-void Feuille6::commencer()
+void EcranJumeaux::commencer()
 {
     Module11& etat = g();
     etat.imagejumeaux = jumeaux::imagedelecon(etat.imagejumeaux);
     dessin1_->choisirimage(jumeaux::imagecachee(etat.imagejumeaux, dessin1_->size()));
 
-    tuiles_ = jumeaux::Tuiles::depuisprogres(etat.progreslecon);
+    tuiles_ = Tuiles::depuisprogres(etat.progreslecon);
     etat.progreslecon = tuiles_.progres();
-    for (int i = 0; i < jumeaux::nbtuiles; ++i)
+    for (int i = 0; i < nbtuiles; ++i)
         forme2_[i]->setVisible(!tuiles_.decouverte(i));
 
     if (tuiles_.toutes())
@@ -222,25 +222,25 @@ void Feuille6::commencer()
         essai();
 }
 
-void Feuille6::recolorerelements()
+void EcranJumeaux::recolorerelements()
 {
     for (QWidget* ligne : ligne1_)
         static_cast<Ligne*>(ligne)->choisircouleur(encre(g().couleurfond));
 }
 
-jumeaux::Items Feuille6::items() const
+Items EcranJumeaux::items() const
 {
-    jumeaux::Items items;
+    Items items;
     std::copy_n(g().itemslecon.begin() + 1, jumeaux::nbitems, items.begin());
     return items;
 }
 
-Tache Feuille6::essai()
+Tache EcranJumeaux::essai()
 {
     attendreponse_ = false;
     Module11& etat = g();
-    std::optional<jumeaux::Essai> prepare =
-        jumeaux::prepareressai(items(), etat.itemcourant, etat.historiqueitems, tirer);
+    std::optional<Essai> prepare =
+        prepareressai(items(), etat.itemcourant, etat.historiqueitems, tirer);
     if (!prepare) {
         passerlecon();
         co_return;
@@ -252,12 +252,12 @@ Tache Feuille6::essai()
     attendreponse_ = true;
 }
 
-void Feuille6::preparercarres(const jumeaux::Essai& essai)
+void EcranJumeaux::preparercarres(const Essai& essai)
 {
     montrerreponses(false);
     for (QLabel* marque : dessin2_)
         marque->hide();
-    for (int i = 0; i < jumeaux::nbtermes; ++i)
+    for (int i = 0; i < nbtermes; ++i)
         remplircarre(i, essai.item, i);
     remplircarre(modele, essai.item, essai.cible);
     image1_[modele]->show();
@@ -265,7 +265,7 @@ void Feuille6::preparercarres(const jumeaux::Essai& essai)
 
 // The square shows the term as its stock picture or in letters; its accessible name says what
 // it shows, so that it can be read out.
-void Feuille6::remplircarre(int carre, const jumeaux::Item& item, int terme)
+void EcranJumeaux::remplircarre(int carre, const Item& item, int terme)
 {
     BoiteImage* boite = image1_[carre];
     if (item.images) {
@@ -282,9 +282,9 @@ void Feuille6::remplircarre(int carre, const jumeaux::Item& item, int terme)
     }
 }
 
-void Feuille6::montrerreponses(bool visibles)
+void EcranJumeaux::montrerreponses(bool visibles)
 {
-    for (int i = 0; i < jumeaux::nbtermes; ++i) {
+    for (int i = 0; i < nbtermes; ++i) {
         image1_[i]->relever();
         image1_[i]->setVisible(visibles);
         ligne1_[i]->setVisible(visibles);
@@ -292,7 +292,7 @@ void Feuille6::montrerreponses(bool visibles)
 }
 
 // A raised square, like a button to press, with the term in letters when it has one.
-void Feuille6::dessinercarre(Surface& surface, int carre) const
+void EcranJumeaux::dessinercarre(Surface& surface, int carre) const
 {
     const int l = surface.largeur() - 1;
     const int h = surface.hauteur() - 1;
@@ -316,7 +316,7 @@ void Feuille6::dessinercarre(Surface& surface, int carre) const
     surface.ecrire(texte);
 }
 
-void Feuille6::relachercarre(int carre)
+void EcranJumeaux::relachercarre(int carre)
 {
     if (!attendreponse_ || minuterie1_->actif())
         return;
@@ -339,7 +339,7 @@ void Feuille6::relachercarre(int carre)
 }
 
 // The mark beside the square, left of it, level with its picture.
-void Feuille6::marquer(int marque, int carre)
+void EcranJumeaux::marquer(int marque, int carre)
 {
     const QRect place = placecarre(carre);
     QLabel* image = dessin2_[marque];
@@ -351,13 +351,13 @@ void Feuille6::marquer(int marque, int carre)
     image->raise();
 }
 
-Tache Feuille6::apreserreurs()
+Tache EcranJumeaux::apreserreurs()
 {
     co_await attendre(attenteerreurs);
     essai();
 }
 
-void Feuille6::decouvrirtuile()
+void EcranJumeaux::decouvrirtuile()
 {
     tuile_ = tuiles_.decouvrir(tirer);
     g().progreslecon = tuiles_.progres();
@@ -366,7 +366,7 @@ void Feuille6::decouvrirtuile()
     minuterie1_->setactif(true);
 }
 
-void Feuille6::battretuile()
+void EcranJumeaux::battretuile()
 {
     ++tics_;
     forme2_[tuile_]->setVisible(jumeaux::tuilevisible(tics_));
@@ -379,26 +379,17 @@ void Feuille6::battretuile()
         essai();
 }
 
-Tache Feuille6::revoirimage()
+Tache EcranJumeaux::revoirimage()
 {
     co_await attendre(attenteerreurs);
     finir();
 }
 
-void Feuille6::finir()
+void EcranJumeaux::finir()
 {
     ++g().imagejumeaux;
     finirlecon();
 }
 
-void Feuille6::passerlecon()
-{
-    Ordonnanceur::instance().programmer(0, this, protege([this] {
-        Programme& p = programme();
-        etatleconfrais(p.g);
-        ++p.g.rangliste;
-        leconsuivante(p);
-    }));
-}
 
 }

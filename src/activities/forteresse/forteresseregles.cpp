@@ -1,4 +1,4 @@
-#include "activities/forteresseregles.h"
+#include "activities/forteresse/forteresseregles.h"
 
 #include "platform/arrondi.h"
 #include "platform/hasard.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace norva {
+namespace norva::forteresse {
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "activities/cadreactivitebouton.h"
+#include "activities/commun/cadreactivitebouton.h"
 
 #include "platform/images.h"
 

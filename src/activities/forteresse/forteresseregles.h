@@ -9,7 +9,7 @@
 
 // Rules of "La forteresse": a sentence read group by group, then completed by one of four
 // endings; every sentence completed brings stock stones into a fortress of 65 stones.
-namespace norva {
+namespace norva::forteresse {
 
 inline constexpr int pierresforteresse = 65;
 inline constexpr int pierresstock = 5;

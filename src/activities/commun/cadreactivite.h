@@ -1,5 +1,6 @@
 #pragma once
-#include "activities/cadreactivitebouton.h"
+#include "activities/commun/cadreactivitebouton.h"
+#include "core/catalogue.h"
 #include "platform/tache.h"
 
 #include <QPoint>
@@ -17,9 +18,6 @@ class CadreActivite;
 class Minuterie;
 class Programme;
 struct Module11;
-
-// Code in `formeactive` of each activity's screen, A to H (their names: `ecransactivites`).
-inline constexpr std::array<int, 8> codesactivites = {6, 5, 7, 4, 8, 9, 10, 11};
 
 // Indexes of the picture buttons Image5(0..3) along the edge of an activity screen.
 inline constexpr int boutonquitter = 0;
@@ -71,8 +69,8 @@ private:
 class CadreActivite : public QWidget {
     Q_OBJECT
 public:
-    // activite: 0 to 7 (A to H); it names the screen ("Feuille6"...).
-    CadreActivite(Programme& programme, QWidget* zone, int activite);
+    // The activity's entry in the catalogue names the screen and gives the frame its flags.
+    CadreActivite(Programme& programme, QWidget* zone, const FicheActivite& activite);
     ~CadreActivite() override;
 
     // The screen's load: common opening steps, then the screen shown and its first trial
@@ -84,7 +82,7 @@ public:
     // F and H keep colours of their own and are not repainted.
     Q_INVOKABLE void recolorer();
 
-    int activite() const { return activite_; }
+    const FicheActivite& activite() const { return activite_; }
     // Whether a timed pause is running.
     bool enpause() const { return pauses_ > 0; }
     // Picture button Image5(index), or null when the screen has none.
@@ -136,6 +134,9 @@ protected:
     // The lesson is over: the counters are set; opens the end-of-lesson screen and closes this
     // one. The caller returns at once.
     void finirlecon();
+    // The lesson cannot be played (none of its items can be used): once the caller has returned,
+    // the runner passes it over and opens the next lesson.
+    void passerlecon();
 
     // Runs a handler under the screen's error trap: a failure ends the program in order.
     template <typename Action>
@@ -168,10 +169,9 @@ private:
     void battreindice();
     void ecrirecontinuer(Surface& surface) const;
     void fermer();
-    bool couleurpropre() const;
 
     Programme& programme_;
-    const int activite_;
+    const FicheActivite& activite_;
     std::array<BoiteImage*, 4> boutons_{};
     BoiteImage* indice_ = nullptr;
     Minuterie* minuterieindice_ = nullptr;

@@ -1,4 +1,4 @@
-#include "activities/banqueicones.h"
+#include "activities/commun/banqueicones.h"
 #include "core/mdi1.h"
 #include "core/programme.h"
 #include "platform/images.h"
@@ -201,8 +201,8 @@ TEST(BanqueIcones, HiddenScreenReadsTheBankAndShowsNothing)
 {
     Programme programme(MesureEcran{9600, 7200, 15, 15});
     banqueicones::enregistrerbanqueicones(programme);
-    ASSERT_TRUE(programme.possede("banqueicones"));
-    EXPECT_EQ(programme.ouvrirecran("banqueicones"), nullptr);
+    ASSERT_TRUE(programme.possede(tests::ecrannomme("banqueicones")));
+    EXPECT_EQ(programme.ouvrirecran(tests::ecrannomme("banqueicones")), nullptr);
     EXPECT_TRUE(programme.fenetre().zoneecrans()->findChildren<QWidget*>().isEmpty());
     EXPECT_FALSE(banqueicones::dessin(107).isNull());
 }

@@ -1,7 +1,7 @@
-#include "activities/forteresse.h"
+#include "activities/forteresse/forteresse.h"
 
-#include "activities/banqueicones.h"
-#include "activities/forteressedessins.h"
+#include "activities/commun/banqueicones.h"
+#include "activities/forteresse/forteressedessins.h"
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
@@ -15,10 +15,9 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace norva {
+namespace norva::forteresse {
 namespace {
 
-constexpr int activiteforteresse = 3;
 
 // Pace of the activity, in milliseconds.
 constexpr int battementstock = 300;
@@ -72,8 +71,8 @@ const char* const stylereponse =
 
 }
 
-Feuille4::Feuille4(Programme& programme, QWidget* zone)
-    : CadreActivite(programme, zone, activiteforteresse), minuterie1_(new Minuterie(this, "Minuterie1"))
+EcranForteresse::EcranForteresse(Programme& programme, QWidget* zone)
+    : CadreActivite(programme, zone, ficheactivite()), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     const Module11& etat = g();
     const QFont lettres = etat.numlecon > derniereleconpolicechoisie
@@ -88,7 +87,7 @@ Feuille4::Feuille4(Programme& programme, QWidget* zone)
     creerindice("Dessin5", placeindice, minuterie1_, g().compteurs[0]);
 }
 
-void Feuille4::construiresol()
+void EcranForteresse::construiresol()
 {
     auto* sol = new Sol("Forme1", this);
     sol->setGeometry(placesol);
@@ -115,7 +114,7 @@ void Feuille4::construiresol()
 
 // Each control is given the sentence's letters itself: a style sheet does not let it inherit
 // them from the screen.
-void Feuille4::construirephrase(const QFont& lettres)
+void EcranForteresse::construirephrase(const QFont& lettres)
 {
     for (int i = 0; i < etiquettesphrase; ++i) {
         auto* etiquette = new QLabel(this);
@@ -137,7 +136,7 @@ void Feuille4::construirephrase(const QFont& lettres)
     ecrireconsigne("");
 }
 
-void Feuille4::construirereponses(const QFont& lettres)
+void EcranForteresse::construirereponses(const QFont& lettres)
 {
     for (int i = 0; i < 4; ++i) {
         auto* bouton = new QPushButton(this);
@@ -161,7 +160,7 @@ void Feuille4::construirereponses(const QFont& lettres)
     }
 }
 
-void Feuille4::commencer()
+void EcranForteresse::commencer()
 {
     const int construites = std::clamp(g().progreslecon, 0, pierresforteresse);
     for (int i = 0; i < construites; ++i)
@@ -169,9 +168,9 @@ void Feuille4::commencer()
     preparer();
 }
 
-void Feuille4::recolorerelements() { ecrireconsigne(verscp1252(etiquette2_->text())); }
+void EcranForteresse::recolorerelements() { ecrireconsigne(verscp1252(etiquette2_->text())); }
 
-void Feuille4::ecrireconsigne(const std::string& texte)
+void EcranForteresse::ecrireconsigne(const std::string& texte)
 {
     QPalette encrage = etiquette2_->palette();
     encrage.setColor(QPalette::WindowText, versqcolor(encre(g().couleurfond)));
@@ -179,7 +178,7 @@ void Feuille4::ecrireconsigne(const std::string& texte)
     etiquette2_->setText(versqstring(texte));
 }
 
-void Feuille4::preparer()
+void EcranForteresse::preparer()
 {
     phase_ = Phase::phrasemasquee;
     arreterindice();
@@ -209,7 +208,7 @@ void Feuille4::preparer()
 }
 
 // Each group on its card, the "..." last; a mask of the same size over each group.
-void Feuille4::placerphrase()
+void EcranForteresse::placerphrase()
 {
     const std::size_t groupes = phrase_.groupes.size();
     std::vector<int> largeurs;
@@ -230,13 +229,13 @@ void Feuille4::placerphrase()
     etiquette1_[groupes]->show();
 }
 
-void Feuille4::continuer()
+void EcranForteresse::continuer()
 {
     ecrireconsigne("");
     lecture();
 }
 
-Tache Feuille4::lecture()
+Tache EcranForteresse::lecture()
 {
     phase_ = Phase::lecture;
     Module11& etat = g();
@@ -257,7 +256,7 @@ Tache Feuille4::lecture()
 }
 
 // Four buttons of one size in two columns, the stock beside the fortress.
-void Feuille4::proposerfins()
+void EcranForteresse::proposerfins()
 {
     fins_ = finsproposees(g(), hasard());
     const QFontMetrics mesure = commande1_[0]->fontMetrics();
@@ -278,7 +277,7 @@ void Feuille4::proposerfins()
     phase_ = Phase::choix;
 }
 
-void Feuille4::repondre(int bouton)
+void EcranForteresse::repondre(int bouton)
 {
     if (phase_ != Phase::choix)
         return;
@@ -288,7 +287,7 @@ void Feuille4::repondre(int bouton)
         retirerstock(bouton);
 }
 
-Tache Feuille4::retirerstock(int bouton)
+Tache EcranForteresse::retirerstock(int bouton)
 {
     phase_ = Phase::retrait;
     const int reste = stockapres(erreurs_ + 1);
@@ -301,7 +300,7 @@ Tache Feuille4::retirerstock(int bouton)
     phase_ = Phase::choix;
 }
 
-Tache Feuille4::construire(int bouton)
+Tache EcranForteresse::construire(int bouton)
 {
     phase_ = Phase::construction;
     Module11& etat = g();
@@ -339,7 +338,7 @@ Tache Feuille4::construire(int bouton)
 }
 
 // The mark beside its button: left of a left-column button, right of a right-column one.
-void Feuille4::marquer(int bouton, int marque)
+void EcranForteresse::marquer(int bouton, int marque)
 {
     const QRect b = commande1_[bouton]->geometry();
     const Zone place = placemarque({b.x(), b.y(), b.width(), b.height()}, bouton, echelonner(cotemarque), g().echelle);

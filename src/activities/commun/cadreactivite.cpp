@@ -1,6 +1,6 @@
-#include "activities/cadreactivite.h"
+#include "activities/commun/cadreactivite.h"
 
-#include "activities/banqueicones.h"
+#include "activities/commun/banqueicones.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
@@ -18,20 +18,12 @@
 namespace norva {
 namespace {
 
-constexpr int quilles = 4; // E leaves "&Couleurs" and "&Bilan" as they are
-constexpr int pecheur = 5; // F and H keep colours of their own
-constexpr int avion = 7;   // H also switches "&Couleurs" off
-constexpr int train = 2;   // C prints its caption one pixel further right
-
 // The design surface of an activity screen: 9600 x 6645 twips.
 constexpr int largeurdesign = 640;
 constexpr int hauteurdesign = 443;
 constexpr QSize tailleboutons(57, 65);
 constexpr QSize tailleindice(32, 32);
 
-// A press on "Continue" is taken from this long after the button was shown, so that the second
-// half of a double click on an earlier target cannot start the next trial.
-constexpr std::int64_t gardecontinuer = 100;
 constexpr int attenteindice = 9000;
 constexpr int battementindice = 300;
 
@@ -78,13 +70,13 @@ void Attente::finir() noexcept
     cadre_->sortirpause(pressions_);
 }
 
-CadreActivite::CadreActivite(Programme& programme, QWidget* zone, int activite)
+CadreActivite::CadreActivite(Programme& programme, QWidget* zone, const FicheActivite& activite)
     : QWidget(zone), programme_(programme), activite_(activite)
 {
-    setObjectName(ecransactivites[activite]);
+    setObjectName(ecranactivite(activite).qnom());
     setGeometry(0, 0, largeurdesign, hauteurdesign);
     peindrefond(this, g().couleurfond);
-    decalagelegende_ = activite == train ? 3 : 2;
+    decalagelegende_ = activite.decalagelegende;
 }
 
 CadreActivite::~CadreActivite()
@@ -104,23 +96,21 @@ int CadreActivite::pixels(double design) const { return arrondi(design * g().ech
 
 double CadreActivite::points(double design) const { return design * g().echelle; }
 
-bool CadreActivite::couleurpropre() const { return activite_ == pecheur || activite_ == avion; }
-
 void CadreActivite::charger()
 {
     try {
         Module11& etat = g();
         etat.codeerreur = 0;
         etat.compteurs.fill(0);
-        etat.formeactive = codesactivites[activite_];
+        etat.formeactive = activite_.code;
 
         MDI1& fenetre = programme_.fenetre();
         fenetre.activeraide(true);
         fenetre.activerlecons(false);
         fenetre.activergestionnaire(false);
         fenetre.activerguide(false);
-        if (activite_ != quilles) {
-            fenetre.activercouleurs(activite_ != avion);
+        if (!activite_.menusinchanges) {
+            fenetre.activercouleurs(!activite_.sanscouleurs);
             activerbilan(programme_);
         }
 
@@ -135,7 +125,7 @@ void CadreActivite::charger()
 
 void CadreActivite::recolorer()
 {
-    if (couleurpropre())
+    if (activite_.couleurspropres)
         return;
     try {
         const std::uint32_t couleur = g().couleurfond;
@@ -221,7 +211,9 @@ void CadreActivite::montrercontinuer()
     bouton->relever();
     bouton->show();
     bouton->raise();
-    continuerdes_ = Ordonnanceur::instance().maintenantms() + gardecontinuer;
+    // A press is taken only a moment after the button shows, so that the second half of a double
+    // click on an earlier target cannot start the next trial.
+    continuerdes_ = Ordonnanceur::instance().maintenantms() + activite_.gardecontinuer;
     if (minuterieindice_) {
         *compteurindice_ = 0;
         minuterieindice_->setintervalle(attenteindice);
@@ -315,7 +307,12 @@ void CadreActivite::finirlecon()
 {
     Programme& programme = programme_;
     fermer();
-    programme.ouvrirecran("felicite");
+    programme.ouvrirecran(ecrans::felicite);
+}
+
+void CadreActivite::passerlecon()
+{
+    Ordonnanceur::instance().programmer(0, this, protege([this] { norva::passerlecon(programme_); }));
 }
 
 // Nothing of a closing screen runs again: its timers stop and its waiting coroutines end.
@@ -324,14 +321,14 @@ void CadreActivite::fermer()
     for (Minuterie* minuterie : findChildren<Minuterie*>())
         minuterie->setactif(false);
     Ordonnanceur::instance().annulertout(this);
-    programme_.fenetre().fermerecran(objectName());
+    programme_.fenetre().fermerecran(ecranactivite(activite_));
 }
 
 bool CadreActivite::fermerbilan()
 {
     if (!g().bilanouvert)
         return false;
-    programme_.fenetre().fermerecran("resultat");
+    programme_.fenetre().fermerecran(ecrans::resultat);
     g().bilanouvert = 0;
     return true;
 }
