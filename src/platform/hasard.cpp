@@ -25,7 +25,7 @@ double Hasard::fraction()
     return std::generate_canonical<double, 53>(generateur_);
 }
 
-int Hasard::entier(int k) { return tirage(fraction(), k); }
+int SourceHasard::entier(int k) { return tirage(fraction(), k); }
 
 int tirage(double fraction, int k)
 {

@@ -1,5 +1,6 @@
 #include "activities/forteresse/forteresse.h"
 
+#include "activities/commun/dessin.h"
 #include "activities/commun/banqueicones.h"
 #include "activities/forteresse/forteressedessins.h"
 #include "platform/arrondi.h"
@@ -45,22 +46,7 @@ constexpr int derniereleconpolicechoisie = 35;
 constexpr std::uint32_t clair = 0xFFFFFF;
 constexpr std::uint32_t noir = 0x000000;
 
-QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
-
-SourceHasard hasard()
-{
-    return [] { return Hasard::instance().fraction(); };
-}
-
 int millisecondes(double secondes) { return arrondi(secondes * 1000); }
-
-// Black on a light background, white on a dark one, so every colour of "&Couleurs" stays
-// readable.
-std::uint32_t encre(std::uint32_t fond)
-{
-    const int luminance = 299 * (fond & 0xFF) + 587 * ((fond >> 8) & 0xFF) + 114 * ((fond >> 16) & 0xFF);
-    return luminance < 100000 ? clair : noir;
-}
 
 // The sentence's words on small cards, the answers on buttons of the same paper.
 const char* const stylecarte =
@@ -198,7 +184,7 @@ void EcranForteresse::preparer()
 
     Module11& etat = g();
     preparerrythme(etat.tempsaffichage, tempsminimum(etat), tempsmaximum(etat));
-    if (choisiritem(etat, hasard()) == 0)
+    if (choisiritem(etat, Hasard::instance()) == 0)
         throw std::runtime_error("lesson of activity D without any sentence");
     phrase_ = phrase(etat.itemslecon[etat.itemcourant]);
     placerphrase();
@@ -258,7 +244,7 @@ Tache EcranForteresse::lecture()
 // Four buttons of one size in two columns, the stock beside the fortress.
 void EcranForteresse::proposerfins()
 {
-    fins_ = finsproposees(g(), hasard());
+    fins_ = finsproposees(g(), Hasard::instance());
     const QFontMetrics mesure = commande1_[0]->fontMetrics();
     int largeur = 0;
     int hauteur = 0;

@@ -74,13 +74,13 @@ std::string texteboutonfin(std::string_view item)
     return sansespaces(fin);
 }
 
-int choisiritem(Module11& g, const SourceHasard& hasard)
+int choisiritem(Module11& g, SourceHasard& hasard)
 {
     const auto premier = g.itemslecon.begin() + 1;
     if (std::all_of(premier, premier + 20, [](const std::string& item) { return item.empty(); }))
         return 0;
     if (g.itemcourant == 0)
-        g.itemcourant = arrondi(hasard() * 20);
+        g.itemcourant = arrondi(hasard.fraction() * 20);
     int videsdesuite = 0;
     while (true) {
         g.itemcourant += 4;
@@ -91,20 +91,20 @@ int choisiritem(Module11& g, const SourceHasard& hasard)
         if (!g.itemslecon[g.itemcourant].empty())
             return g.itemcourant;
         if (++videsdesuite == 8) {
-            g.itemcourant = arrondi(hasard() * 20);
+            g.itemcourant = arrondi(hasard.fraction() * 20);
             videsdesuite = 0;
         }
     }
 }
 
-Fins finsproposees(const Module11& g, const SourceHasard& hasard)
+Fins finsproposees(const Module11& g, SourceHasard& hasard)
 {
     Fins fins;
     for (int j = 0; j < 4; ++j)
         fins.textes[j] = texteboutonfin(g.itemslecon[(g.itemcourant - 1 + j) % 20 + 1]);
     for (int fois = 0; fois < 10; ++fois) {
-        int a = tirage(hasard(), 4);
-        int b = tirage(hasard(), 4);
+        int a = tirage(hasard.fraction(), 4);
+        int b = tirage(hasard.fraction(), 4);
         if (a == b)
             continue;
         std::swap(fins.textes[a], fins.textes[b]);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/module11.h"
+#include "platform/hasard.h"
 
 #include <array>
 #include <functional>
@@ -46,13 +47,12 @@ Phrase phrase(std::string_view item);
 std::string texteboutonfin(std::string_view item);
 
 // Random fractions in [0, 1), the program's generator in the screen, a script in tests.
-using SourceHasard = std::function<double()>;
 
 // Moves `itemcourant` on to the next sentence: a random start when it is 0, then steps of 4
 // through the 20 items (1, 5, 9, 13, 17, 2, 6 ... 16, 20), passing over empty items and
 // starting again at random after 8 empty ones in a row. Returns the item chosen, or 0 when
 // every item is empty (`itemcourant` then unchanged).
-int choisiritem(Module11& g, const SourceHasard& hasard);
+int choisiritem(Module11& g, SourceHasard& hasard);
 
 // The four endings offered for sentence `itemcourant`: its own and those of the three items
 // after it (after 20 comes 1), shuffled by 10 random exchanges. `bonne` follows the right one.
@@ -60,7 +60,7 @@ struct Fins {
     std::array<std::string, 4> textes;
     int bonne = 0;
 };
-Fins finsproposees(const Module11& g, const SourceHasard& hasard);
+Fins finsproposees(const Module11& g, SourceHasard& hasard);
 
 // Seconds a mask stays highlighted before its group shows: half the display time, kept
 // within 0.4 to 0.8 s.

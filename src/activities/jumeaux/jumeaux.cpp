@@ -1,5 +1,6 @@
 #include "activities/jumeaux/jumeaux.h"
 
+#include "activities/commun/dessin.h"
 #include "activities/commun/banqueicones.h"
 #include "activities/jumeaux/jumeauximages.h"
 #include "core/miseechelle.h"
@@ -51,18 +52,6 @@ constexpr std::uint32_t sombre = 0x404040;
 constexpr std::uint32_t noir = 0x000000;
 
 QRect placecarre(int i) { return QRect(gauchecarres, hautcarres + pascarres * i, cotecarre, cotecarre); }
-
-QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
-
-int tirer(int k) { return Hasard::instance().entier(k); }
-
-// Letters and lines in black on a light background, in white on a dark one, so that every
-// colour of "&Couleurs" stays readable.
-std::uint32_t encre(std::uint32_t fond)
-{
-    const int luminance = 299 * (fond & 0xFF) + 587 * ((fond >> 8) & 0xFF) + 114 * ((fond >> 16) & 0xFF);
-    return luminance < 100000 ? clair : noir;
-}
 
 // A line joining the model square to an answer square (Ligne1). It lies in its own box, which
 // the screen grows with everything else, and draws itself from corner to corner.
@@ -240,7 +229,7 @@ Tache EcranJumeaux::essai()
     attendreponse_ = false;
     Module11& etat = g();
     std::optional<Essai> prepare =
-        prepareressai(items(), etat.itemcourant, etat.historiqueitems, tirer);
+        prepareressai(items(), etat.itemcourant, etat.historiqueitems, Hasard::instance());
     if (!prepare) {
         passerlecon();
         co_return;
@@ -359,7 +348,7 @@ Tache EcranJumeaux::apreserreurs()
 
 void EcranJumeaux::decouvrirtuile()
 {
-    tuile_ = tuiles_.decouvrir(tirer);
+    tuile_ = tuiles_.decouvrir(Hasard::instance());
     g().progreslecon = tuiles_.progres();
     tics_ = 0;
     minuterie1_->setintervalle(battementtuile);

@@ -89,11 +89,11 @@ std::optional<Item> choisiritem(const Items& items, int& itemcourant)
     }
 }
 
-void melanger(Item& item, const Tirer& tirer)
+void melanger(Item& item, SourceHasard& hasard)
 {
     for (int n = 0; n < echanges; ++n) {
-        const int a = tirer(nbtermes);
-        const int b = tirer(nbtermes);
+        const int a = hasard.entier(nbtermes);
+        const int b = hasard.entier(nbtermes);
         if (a != b) {
             std::swap(item.termes[a], item.termes[b]);
             std::swap(item.dessins[a], item.dessins[b]);
@@ -103,27 +103,27 @@ void melanger(Item& item, const Tirer& tirer)
 
 char codecible(int itemcourant, int p) { return static_cast<char>(48 + 4 * itemcourant + p); }
 
-int tirercible(int itemcourant, std::string& historique, const Tirer& tirer)
+int tirercible(int itemcourant, std::string& historique, SourceHasard& hasard)
 {
     if (historique.size() > longueurhistorique)
         historique.resize(longueurhistorique);
-    int p = tirer(nbtermes);
+    int p = hasard.entier(nbtermes);
     for (int tirages = 1; tirages < tiragescible && historique.find(codecible(itemcourant, p)) != std::string::npos;
          ++tirages)
-        p = tirer(nbtermes);
+        p = hasard.entier(nbtermes);
     historique += codecible(itemcourant, p);
     return p;
 }
 
 std::optional<Essai> prepareressai(const Items& items, int& itemcourant, std::string& historique,
-                                   const Tirer& tirer)
+                                   SourceHasard& hasard)
 {
     std::optional<Item> item = choisiritem(items, itemcourant);
     if (!item)
         return std::nullopt;
     Essai essai{std::move(*item)};
-    melanger(essai.item, tirer);
-    essai.cible = tirercible(itemcourant, historique, tirer);
+    melanger(essai.item, hasard);
+    essai.cible = tirercible(itemcourant, historique, hasard);
     return essai;
 }
 
@@ -172,13 +172,13 @@ bool Tuiles::decouverte(int tuile) const
     return decouvertes_.find(static_cast<char>('0' + tuile)) != std::string::npos;
 }
 
-int Tuiles::decouvrir(const Tirer& tirer)
+int Tuiles::decouvrir(SourceHasard& hasard)
 {
     if (toutes())
         throw std::logic_error("every tile is already uncovered");
-    int tuile = tirer(nbtuiles);
+    int tuile = hasard.entier(nbtuiles);
     while (decouverte(tuile))
-        tuile = tirer(nbtuiles);
+        tuile = hasard.entier(nbtuiles);
     decouvertes_ += static_cast<char>('0' + tuile);
     return tuile;
 }

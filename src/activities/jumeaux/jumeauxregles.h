@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/hasard.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,7 +22,6 @@ inline constexpr int dernieredessin = 107;
 
 // A whole number in 0..k-1, drawn by the program's rule (the generator's in the screen, a script
 // in tests).
-using Tirer = std::function<int(int k)>;
 
 // The first four non-empty terms of an item cut at spaces, each cut to its first four characters.
 std::vector<std::string> termes(std::string_view item);
@@ -54,7 +55,7 @@ bool leconjouable(const Items& items);
 std::optional<Item> choisiritem(const Items& items, int& itemcourant);
 
 // Ten exchanges of two drawn positions of the item's terms.
-void melanger(Item& item, const Tirer& tirer);
+void melanger(Item& item, SourceHasard& hasard);
 
 // Code kept in the history for the target p of the item before `itemcourant` (already advanced).
 char codecible(int itemcourant, int p);
@@ -62,7 +63,7 @@ char codecible(int itemcourant, int p);
 // Draws the target position: the history is cut to its first 14 characters, then p is drawn
 // again while its code is in the history, 25 draws at most (the last taken as it comes); the
 // code of the chosen p is appended to the history.
-int tirercible(int itemcourant, std::string& historique, const Tirer& tirer);
+int tirercible(int itemcourant, std::string& historique, SourceHasard& hasard);
 
 // One trial as it is shown: the item with its terms in their shuffled order, and the target.
 struct Essai {
@@ -77,7 +78,7 @@ struct Essai {
 // The steps that prepare a trial: choose the item, shuffle it, draw the target. Nothing when the
 // lesson has no item that can be played.
 std::optional<Essai> prepareressai(const Items& items, int& itemcourant, std::string& historique,
-                                   const Tirer& tirer);
+                                   SourceHasard& hasard);
 
 enum class Verdict {
     dejajuge, // the square was already judged in this trial: nothing happens
@@ -121,7 +122,7 @@ public:
     bool decouverte(int tuile) const;
     bool toutes() const { return nombre() == nbtuiles; }
     // Draws a tile not yet uncovered and uncovers it. Only while some tile is left.
-    int decouvrir(const Tirer& tirer);
+    int decouvrir(SourceHasard& hasard);
 
 private:
     std::string decouvertes_;

@@ -15,7 +15,7 @@
 #include "platform/ordonnanceur.h"
 #include "platform/polices.h"
 
-#include "support/dossiertemp.h"
+#include "support/programmetest.h"
 #include "support/ecrans.h"
 
 #include <QAction>
@@ -33,9 +33,7 @@
 namespace norva::forteresse {
 namespace {
 
-const char* const fichiersdonnees[] = {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC", "titre.wmf"};
-
-MesureEcran ecran(int largeur, int hauteur) { return {largeur * 15.0, hauteur * 15.0, 15, 15}; }
+using tests::ecranpixels;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -55,111 +53,29 @@ int itemsuivant(int i)
 
 // A learner of group 7 whose run holds lessons of "La forteresse", started as at school: the
 // title, the identification card typed in, then his lesson on the virtual clock.
-class EcranForteresse : public ::testing::Test {
+class Forteresse : public tests::ProgrammeTest {
 protected:
-    EcranForteresse() : anciendossier_(QDir::currentPath())
-    {
-        const QString donnees = qEnvironmentVariable("NORVA_DATA");
-        for (const char* nom : fichiersdonnees)
-            QFile::copy(donnees + "/" + nom, QString::fromStdString(dossier.chemin(nom)));
-        QFile::setPermissions(QString::fromStdString(dossier.chemin("LECONS.LEC")),
-                              QFile::ReadOwner | QFile::WriteOwner);
-        QDir::setCurrent(QString::fromStdString(dossier.chemin()));
-        std::filesystem::create_directory(dossiereleves);
-        std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
-        Ordonnanceur::instance().horlogevirtuelle(true);
-    }
-
-    ~EcranForteresse() override
-    {
-        programme.reset();
-        Ordonnanceur::instance().vider();
-        Ordonnanceur::instance().horlogevirtuelle(false);
-        QDir::setCurrent(anciendossier_);
-    }
-
     void eleve(std::initializer_list<int> lecons, double tempsaffichage, int motsrestent = 0)
     {
-        Module11 e;
-        e.prenomeleve = "MARIE";
-        e.nomeleve = "DUPONT";
-        e.numsequence = 3;
-        e.avecquilles = -1;
-        e.tempsaffichage = tempsaffichage;
-        e.motsrestent = motsrestent;
-        for (int n : lecons)
-            e.listelecons += std::string("D") + static_cast<char>(100 + n);
-        ecrirefiche(e, chemineleve(), nullptr);
-        ASSERT_EQ(e.codeerreur, 0);
-    }
-
-    std::string chemineleve() const { return dossierdugroupe(dossiereleves, 7) + nomfichiereleve("MARIE", "DUPONT"); }
-
-    Module11 fiche() const
-    {
-        Module11 lu;
-        lirefiche(lu, chemineleve(), false);
-        EXPECT_EQ(lu.codeerreur, 0);
-        return lu;
+        ProgrammeTest::eleve(tests::parcours('D', lecons), [&](Module11& e) {
+            e.tempsaffichage = tempsaffichage;
+            e.motsrestent = motsrestent;
+        });
     }
 
     // Puts a lesson of D into the program folder's bank.
     void ecrirelecond(int n, const std::vector<std::string>& items)
     {
-        Module11 b;
-        b.dossierlogiciel = dossier.chemin();
-        b.activite = 3;
-        b.numlecon = n;
-        placerlecon(b, false);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            b.itemslecon[i + 1] = depuisutf8(items[i]);
-        ecrirelecon(b);
-        ASSERT_EQ(b.codeerreur, 0);
+        std::vector<std::string> octets;
+        for (const std::string& item : items)
+            octets.push_back(depuisutf8(item));
+        lecon(3, n, octets);
     }
 
-    void identifier(const MesureEcran& mesure = ecran(640, 480))
+    void identifier(const MesureEcran& mesure = ecranpixels(640, 480))
     {
-        programme.reset();
-        Ordonnanceur::instance().vider();
-        dossier.ecrire("defaut", dossiereleves + "\r-1 \r-1 \r 1 \r 0 \r 1 \r 0 \r-1 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
-        programme = std::make_unique<Programme>(mesure);
-        programme->terminer = [this] { ++fins; };
-        enregistrerecranseleve(*programme);
-        enregistrerecransactivites(*programme);
-        programme->demarrer();
-        avancer(4001);
-        QWidget* feuille1 = programme->fenetre().ecran("Feuille1");
-        ASSERT_NE(feuille1, nullptr);
-        QTest::mouseClick(feuille1->findChild<QPushButton*>("Commande3(0)"), Qt::LeftButton);
-        const QString champs[] = {"7", "MARIE", "DUPONT"};
-        for (int i = 0; i < 3; ++i) {
-            QLineEdit* champ = feuille1->findChild<QLineEdit*>(nomindice("élève", i));
-            for (QChar c : champs[i])
-                QTest::sendKeyEvent(QTest::Click, champ, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-            QTest::keyClick(champ, Qt::Key_Return);
-        }
-        QTest::keyClick(feuille1->findChild<QPushButton*>("Commande1"), Qt::Key_Return);
-        nettoyer();
+        ProgrammeTest::identifier(mesure);
         ASSERT_NE(feuille4(), nullptr);
-    }
-
-    Module11& g() const { return programme->g; }
-
-    // Screens closed by the last action go away, as they would once the event loop turns.
-    static void nettoyer() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static void avancer(std::int64_t ms)
-    {
-        Ordonnanceur::instance().avancer(ms);
-        nettoyer();
-    }
-
-    // Lets time run in steps of 10 ms until the condition holds.
-    static bool avancerjusqua(const std::function<bool()>& condition, int limitems = 120000)
-    {
-        for (int ms = 0; ms < limitems && !condition(); ms += 10)
-            avancer(10);
-        return condition();
     }
 
     QWidget* feuille4() const { return programme->fenetre().ecran("Feuille4"); }
@@ -236,24 +152,15 @@ protected:
         return boite->surface().image() == attendue.surface().image();
     }
 
-    // Any box a test does not expect is answered and reported instead of waiting for a user.
-    RepondeurScripte filet;
-    tests::DossierTemp dossier;
-    std::string dossiereleves = dossier.chemin("eleves/");
-    std::unique_ptr<Programme> programme;
-    int fins = 0;
-
-private:
-    QString anciendossier_;
 };
 
-TEST_F(EcranForteresse, ALessonOfThirteenFirstTrySentencesBuildsTheFortress)
+TEST_F(Forteresse, ALessonOfThirteenFirstTrySentencesBuildsTheFortress)
 {
     for (auto [largeur, hauteur] : {std::pair{640, 480}, {1920, 1080}}) {
         SCOPED_TRACE(largeur);
         const QString taille = QString::number(largeur);
         eleve({1}, 1.2);
-        identifier(ecran(largeur, hauteur));
+        identifier(ecranpixels(largeur, hauteur));
         RepondeurScripte finduparcours{Reponse::ok};
         EXPECT_EQ(g().formeactive, 4);
         EXPECT_EQ(pierres(), 0);
@@ -316,7 +223,7 @@ TEST_F(EcranForteresse, ALessonOfThirteenFirstTrySentencesBuildsTheFortress)
     }
 }
 
-TEST_F(EcranForteresse, TheGroupsAreUncoveredOneByOneForTheDisplayTime)
+TEST_F(Forteresse, TheGroupsAreUncoveredOneByOneForTheDisplayTime)
 {
     eleve({1}, 1.2);
     identifier();
@@ -386,7 +293,7 @@ TEST_F(EcranForteresse, TheGroupsAreUncoveredOneByOneForTheDisplayTime)
     EXPECT_LT(reponse(0)->y(), reponse(2)->y());
 }
 
-TEST_F(EcranForteresse, WithTheGroupsStayingShownTheWholeSentenceIsReadWhileChoosing)
+TEST_F(Forteresse, WithTheGroupsStayingShownTheWholeSentenceIsReadWhileChoosing)
 {
     eleve({1}, 1.2, -1);
     identifier();
@@ -399,7 +306,7 @@ TEST_F(EcranForteresse, WithTheGroupsStayingShownTheWholeSentenceIsReadWhileChoo
     tests::sauverecran(feuille4(), "forteresse-mots-restent");
 }
 
-TEST_F(EcranForteresse, WrongAnswersCostStockStonesAsTheyCome)
+TEST_F(Forteresse, WrongAnswersCostStockStonesAsTheyCome)
 {
     eleve({1}, 1.2);
     identifier();
@@ -464,7 +371,7 @@ TEST_F(EcranForteresse, WrongAnswersCostStockStonesAsTheyCome)
     EXPECT_TRUE(controle("Dessin1(0)")->isVisible());
 }
 
-TEST_F(EcranForteresse, PressesDuringPausesAndStoneMovesAreNotJudged)
+TEST_F(Forteresse, PressesDuringPausesAndStoneMovesAreNotJudged)
 {
     eleve({1}, 1.2);
     identifier();
@@ -510,7 +417,7 @@ TEST_F(EcranForteresse, PressesDuringPausesAndStoneMovesAreNotJudged)
     EXPECT_FALSE(masque(0)->surligne());
 }
 
-TEST_F(EcranForteresse, PaceButtonsMoveTheDisplayTimeByOneStepEachWayPerSentence)
+TEST_F(Forteresse, PaceButtonsMoveTheDisplayTimeByOneStepEachWayPerSentence)
 {
     eleve({1}, 1.2);
     identifier();
@@ -547,7 +454,7 @@ TEST_F(EcranForteresse, PaceButtonsMoveTheDisplayTimeByOneStepEachWayPerSentence
     EXPECT_TRUE(image5(boutonmoins)->isVisible());
 }
 
-TEST_F(EcranForteresse, PaceButtonsStopAtTheirLimits)
+TEST_F(Forteresse, PaceButtonsStopAtTheirLimits)
 {
     struct Cas {
         const char* nom;
@@ -581,7 +488,7 @@ TEST_F(EcranForteresse, PaceButtonsStopAtTheirLimits)
     EXPECT_FALSE(image5(boutonmoins)->isVisible());
 }
 
-TEST_F(EcranForteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
+TEST_F(Forteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
 {
     eleve({1}, 1.2);
     identifier();
@@ -601,7 +508,7 @@ TEST_F(EcranForteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameSt
     avancer(700);
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
-    const Module11 f = fiche();
+    const Module11 f = fichelue();
     EXPECT_EQ(f.progreslecon, 16);
     EXPECT_EQ(f.itemcourant, interrompu);
     EXPECT_EQ(f.questionsposees, 4);
@@ -626,7 +533,7 @@ TEST_F(EcranForteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameSt
     EXPECT_NE(g().etatlecons[emplacementd(1)], '#');
 }
 
-TEST_F(EcranForteresse, StonesThatLandedBeforeAQuitAreThereAgain)
+TEST_F(Forteresse, StonesThatLandedBeforeAQuitAreThereAgain)
 {
     eleve({1}, 1.2);
     identifier();
@@ -637,8 +544,8 @@ TEST_F(EcranForteresse, StonesThatLandedBeforeAQuitAreThereAgain)
     EXPECT_EQ(pierres(), 2);
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
-    EXPECT_EQ(fiche().progreslecon, 2);
-    EXPECT_EQ(fiche().questionsposees, 1);
+    EXPECT_EQ(fichelue().progreslecon, 2);
+    EXPECT_EQ(fichelue().questionsposees, 1);
 
     identifier();
     EXPECT_EQ(pierres(), 2);
@@ -646,7 +553,7 @@ TEST_F(EcranForteresse, StonesThatLandedBeforeAQuitAreThereAgain)
     EXPECT_EQ(stock(), 0);
 }
 
-TEST_F(EcranForteresse, AColourChosenDuringTheLessonRepaintsItAndKeepsTheTextReadable)
+TEST_F(Forteresse, AColourChosenDuringTheLessonRepaintsItAndKeepsTheTextReadable)
 {
     eleve({1}, 1.2);
     identifier();
@@ -664,7 +571,7 @@ TEST_F(EcranForteresse, AColourChosenDuringTheLessonRepaintsItAndKeepsTheTextRea
     tests::sauverecran(feuille4(), "forteresse-couleur");
 }
 
-TEST_F(EcranForteresse, FromLesson36TheSentenceIsPrintedInArial18)
+TEST_F(Forteresse, FromLesson36TheSentenceIsPrintedInArial18)
 {
     std::vector<std::string> items(20, "Le chat/boit/du lait.");
     ecrirelecond(36, items);

@@ -11,21 +11,21 @@ namespace norva::forteresse {
 namespace {
 
 // A random source that gives the fractions of a script, in order, and counts what it gave.
-struct Script {
+struct Script : SourceHasard {
+    Script() = default;
+    explicit Script(std::deque<double> f) : fractions(std::move(f)) {}
     std::deque<double> fractions;
     int tirages = 0;
-    SourceHasard source()
+    double fraction() override
     {
-        return [this] {
-            ++tirages;
-            if (fractions.empty()) {
-                ADD_FAILURE() << "more random fractions asked than scripted";
-                return 0.0;
-            }
-            double f = fractions.front();
-            fractions.pop_front();
-            return f;
-        };
+        ++tirages;
+        if (fractions.empty()) {
+            ADD_FAILURE() << "more random fractions asked than scripted";
+            return 0.0;
+        }
+        double f = fractions.front();
+        fractions.pop_front();
+        return f;
     }
 };
 
@@ -141,7 +141,7 @@ TEST(ReglesForteresse, SentencesComeInStepsOfFourThroughTheTwentyItems)
         Script script;
         std::vector<int> vus;
         for (int i = 0; i < 20; ++i)
-            vus.push_back(choisiritem(g, script.source()));
+            vus.push_back(choisiritem(g, script));
         EXPECT_EQ(script.tirages, 0);
         // The same cycle from wherever it starts.
         auto debut = std::find(ordre.begin(), ordre.end(), vus.front());
@@ -164,7 +164,7 @@ TEST(ReglesForteresse, TheFirstSentenceStartsFromARandomPlace)
         SCOPED_TRACE(c.fraction);
         Module11 g = leconpleine();
         Script script{{c.fraction}};
-        EXPECT_EQ(choisiritem(g, script.source()), c.premier);
+        EXPECT_EQ(choisiritem(g, script), c.premier);
         EXPECT_EQ(script.tirages, 1);
     }
 }
@@ -176,7 +176,7 @@ TEST(ReglesForteresse, EmptyItemsAreNeverChosenAndEightInARowStartAgainAtRandom)
     Script script;
     std::vector<int> vus;
     for (int i = 0; i < 5; ++i)
-        vus.push_back(choisiritem(g, script.source()));
+        vus.push_back(choisiritem(g, script));
     EXPECT_EQ(vus, (std::vector<int>{2, 3, 4, 1, 5}));
     EXPECT_EQ(script.tirages, 0);
 
@@ -184,13 +184,13 @@ TEST(ReglesForteresse, EmptyItemsAreNeverChosenAndEightInARowStartAgainAtRandom)
     Module11 seul = lecon({20});
     seul.itemcourant = 1;
     Script relance{{0.8}};
-    EXPECT_EQ(choisiritem(seul, relance.source()), 20);
+    EXPECT_EQ(choisiritem(seul, relance), 20);
     EXPECT_EQ(relance.tirages, 1);
 
     Module11 vide = lecon({});
     vide.itemcourant = 7;
     Script rien;
-    EXPECT_EQ(choisiritem(vide, rien.source()), 0);
+    EXPECT_EQ(choisiritem(vide, rien), 0);
     EXPECT_EQ(vide.itemcourant, 7);
 }
 
@@ -202,7 +202,7 @@ TEST(ReglesForteresse, TheFourEndingsAreTheSentencesOwnAndTheNextThreeShuffled)
     g.itemslecon[1].clear();
 
     Script aucun{std::deque<double>(20, f2)};
-    Fins fins = finsproposees(g, aucun.source());
+    Fins fins = finsproposees(g, aucun);
     EXPECT_EQ(aucun.tirages, 20);
     EXPECT_EQ(fins.textes, (std::array<std::string, 4>{"fin 18", "la mer", "fin 20", ""}));
     EXPECT_EQ(fins.bonne, 0);
@@ -211,7 +211,7 @@ TEST(ReglesForteresse, TheFourEndingsAreTheSentencesOwnAndTheNextThreeShuffled)
     std::deque<double> tirages = {f0, f3, f1, f2, f3, f1};
     tirages.insert(tirages.end(), 14, f1);
     Script melange{tirages};
-    fins = finsproposees(g, melange.source());
+    fins = finsproposees(g, melange);
     EXPECT_EQ(fins.textes, (std::array<std::string, 4>{"", "fin 18", "la mer", "fin 20"}));
     EXPECT_EQ(fins.bonne, 1);
     EXPECT_EQ(fins.textes[fins.bonne], "fin 18");

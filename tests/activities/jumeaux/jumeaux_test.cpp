@@ -14,7 +14,7 @@
 #include "platform/ordonnanceur.h"
 #include "platform/tache.h"
 
-#include "support/dossiertemp.h"
+#include "support/programmetest.h"
 #include "support/ecrans.h"
 
 #include <QAction>
@@ -33,141 +33,34 @@
 namespace norva::jumeaux {
 namespace {
 
-const char* const fichiersdonnees[] = {"LECONS.LEC", "SEQUENCE.LEC", "DESSINS.LEC", "titre.wmf"};
-
 constexpr int attentemodele = 3000;
 constexpr int attenteerreurs = 2000;
 constexpr int battement = 400;
 
-MesureEcran ecran(int largeur, int hauteur) { return {largeur * 15.0, hauteur * 15.0, 15, 15}; }
+using tests::ecranpixels;
 
-// A run written as the teacher reads it: {1, 4} gives "Ae" "Ah".
-std::string parcours(std::initializer_list<int> lecons)
-{
-    std::string codes;
-    for (int n : lecons)
-        codes += std::string("A") + static_cast<char>(100 + n);
-    return codes;
-}
+// A run of lessons of A: {1, 4} gives "Ae" "Ah".
+std::string parcours(std::initializer_list<int> lecons) { return tests::parcours('A', lecons); }
 
 // Slot of lesson n of A in the status string.
 std::size_t emplacement(int n) { return fiche(0).premier + n - 2; }
 
-void frapper(QWidget* w, const QString& texte)
-{
-    for (QChar c : texte)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
-// The program started as at school in a fresh program folder holding the shipped banks, on the
-// virtual clock, with the real screens; MARIE DUPONT of group 7 has a run of lessons of A.
-class Jumeaux : public ::testing::Test {
+// MARIE DUPONT of group 7 has a run of lessons of A.
+class Jumeaux : public tests::ProgrammeTest {
 protected:
-    Jumeaux() : anciendossier_(QDir::currentPath())
-    {
-        const QString donnees = qEnvironmentVariable("NORVA_DATA");
-        for (const char* nom : fichiersdonnees)
-            QFile::copy(donnees + "/" + nom, QString::fromStdString(dossier.chemin(nom)));
-        QDir::setCurrent(QString::fromStdString(dossier.chemin()));
-        std::filesystem::create_directory(dossier.chemin("eleves"));
-        dossier.ecrire("defaut", dossiereleves + "\r-1 \r-1 \r 1 \r 0 \r 1 \r 0 \r-1 \r 0 \r\n\r\r\r 0 \r 0 \r 0 \r\n");
-        Ordonnanceur::instance().horlogevirtuelle(true);
-        ancien_ = installergestionnaireechec([this](std::exception_ptr echec) {
-            try {
-                std::rethrow_exception(echec);
-            } catch (const std::exception& e) {
-                echecs.push_back(e.what());
-            } catch (...) {
-                echecs.push_back("?");
-            }
-        });
-    }
-
-    ~Jumeaux() override
-    {
-        EXPECT_TRUE(echecs.empty()) << echecs.front();
-        programme.reset();
-        Ordonnanceur::instance().vider();
-        Ordonnanceur::instance().horlogevirtuelle(false);
-        installergestionnaireechec(ancien_);
-        QDir::setCurrent(anciendossier_);
-    }
-
-    // The learner's file as the registration screen leaves it, with a run and, when given, the
-    // state of a lesson left before its end.
-    void eleve(const std::string& listelecons, const std::function<void(Module11&)>& etat = {})
-    {
-        Module11 e;
-        e.prenomeleve = "MARIE";
-        e.nomeleve = "DUPONT";
-        e.numsequence = 3;
-        e.listelecons = listelecons;
-        e.avecquilles = -1;
-        if (etat)
-            etat(e);
-        std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
-        ecrirefiche(e, chemineleve(), nullptr);
-        ASSERT_EQ(e.codeerreur, 0);
-    }
-
-    std::string chemineleve() const { return dossierdugroupe(dossiereleves, 7) + nomfichiereleve("MARIE", "DUPONT"); }
-
-    Module11 fiche() const
-    {
-        Module11 lu;
-        lirefiche(lu, chemineleve(), false);
-        EXPECT_EQ(lu.codeerreur, 0);
-        return lu;
-    }
-
     // Lesson n of A in the bank holds these items.
     void lecon(int n, std::array<const char*, 5> items) const
     {
-        Module11 b;
-        b.dossierlogiciel = dossier.chemin();
-        b.activite = 0;
-        b.numlecon = n;
-        placerlecon(b, false);
-        for (int i = 0; i < 5; ++i)
-            b.itemslecon[i + 1] = items[i];
-        ecrirelecon(b);
-        ASSERT_EQ(b.codeerreur, 0);
+        ProgrammeTest::lecon(0, n, std::vector<std::string>(items.begin(), items.end()));
     }
 
-    // Start, title, identification with MOTS: the runner opens the learner's next lesson.
-    void identifier(const MesureEcran& mesure = ecran(640, 480))
+    // Start, title, identification with MOTS: the runner opens the learner's next lesson of A.
+    void identifier(const MesureEcran& mesure = ecranpixels(640, 480))
     {
-        programme = std::make_unique<Programme>(mesure);
-        programme->terminer = [this] { ++fins; };
-        enregistrerecranseleve(*programme);
-        enregistrerecransactivites(*programme);
-        programme->demarrer();
-        Ordonnanceur::instance().avancer(4001);
-        nettoyer();
-        QWidget* feuille1 = programme->fenetre().ecran("Feuille1");
-        ASSERT_NE(feuille1, nullptr);
-        QTest::mouseClick(feuille1->findChild<QPushButton*>("Commande3(0)"), Qt::LeftButton);
-        const char* textes[3] = {"7", "marie", "dupont"};
-        for (int i = 0; i < 3; ++i) {
-            auto* champ = feuille1->findChild<QLineEdit*>(QString::fromUtf8("élève(%1)").arg(i));
-            frapper(champ, QString::fromUtf8(textes[i]));
-            QTest::keyClick(champ, Qt::Key_Return);
-        }
-        QTest::keyClick(feuille1->findChild<QPushButton*>("Commande1"), Qt::Key_Return);
-        nettoyer();
+        ProgrammeTest::identifier(mesure);
         ASSERT_NE(feuille6(), nullptr);
     }
 
-    // Screens closed by the last action go away, as they would once the event loop turns.
-    static void nettoyer() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static void avancer(int ms)
-    {
-        Ordonnanceur::instance().avancer(ms);
-        nettoyer();
-    }
-
-    Module11& g() const { return programme->g; }
     QWidget* feuille6() const { return programme->fenetre().ecran("Feuille6"); }
     QWidget* controle(const QString& nom) const { return feuille6()->findChild<QWidget*>(nom); }
     BoiteImage* carre(int i) const
@@ -176,7 +69,7 @@ protected:
     }
     QWidget* marque(int m) const { return controle(QString("Dessin2(%1)").arg(m)); }
     QWidget* tuile(int i) const { return controle(QString("Forme2(%1)").arg(i)); }
-    bool restartactif() const { return programme->fenetre().menus().quitter[0]->isEnabled(); }
+    bool restartactif() const { return redemarreractif(); }
 
     // The answer squares are up and waiting.
     bool reponsesvisibles() const
@@ -260,16 +153,6 @@ protected:
         ASSERT_NE(programme->fenetre().ecran("felicite"), nullptr);
     }
 
-    RepondeurScripte filet;
-    tests::DossierTemp dossier;
-    std::string dossiereleves = dossier.chemin("eleves/");
-    std::unique_ptr<Programme> programme;
-    std::vector<std::string> echecs;
-    int fins = 0;
-
-private:
-    QString anciendossier_;
-    GestionnaireEchec ancien_;
 };
 
 struct CasEcran {
@@ -284,7 +167,7 @@ TEST_F(Jumeaux, ALessonAnsweredAtTheFirstTryEndsWithSixTilesAndFullMarks)
     for (const CasEcran& c : cas) {
         SCOPED_TRACE(std::to_string(c.largeur) + " lesson " + std::to_string(c.lecon));
         eleve(parcours({c.lecon}));
-        identifier(ecran(c.largeur, c.hauteur));
+        identifier(ecranpixels(c.largeur, c.hauteur));
         const QString suffixe = QString("-%1-lecon%2").arg(c.largeur).arg(c.lecon);
         const double e = g().echelle;
         EXPECT_EQ(g().formeactive, 6);
@@ -487,7 +370,7 @@ TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameTiles)
     auto* quitter = controle("Image5(0)");
     QTest::mouseClick(quitter, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(fins, 1);
-    const Module11 sauve = fiche();
+    const Module11 sauve = fichelue();
     EXPECT_EQ(sauve.pointslecon, 9);
     EXPECT_EQ(sauve.itemcourant, itemcourant);
     EXPECT_EQ(sauve.historiqueitems, historique);
@@ -599,7 +482,7 @@ TEST_F(Jumeaux, ALessonWithoutAnyItemToPlayIsPassedOver)
 TEST_F(Jumeaux, ANewColourRepaintsTheSquaresAndKeepsTheLettersReadable)
 {
     eleve(parcours({4}));
-    identifier(ecran(1920, 1080));
+    identifier(ecranpixels(1920, 1080));
     avancer(attentemodele);
     choisircouleur(*programme, 4);
     for (int i = 0; i <= 4; ++i) {

@@ -10,20 +10,19 @@ namespace {
 
 // Draws given in advance; running out of them is a fault of the rule under test (it drew more
 // often than it should).
-class Script {
+class Script : public SourceHasard {
 public:
     Script(std::initializer_list<int> valeurs) : valeurs_(valeurs) {}
 
-    Tirer tirer()
+    double fraction() override { throw std::logic_error("the rule draws whole numbers only"); }
+    int entier(int k) override
     {
-        return [this](int k) {
-            if (valeurs_.empty())
-                throw std::logic_error("more draws than scripted");
-            const int v = valeurs_.front();
-            valeurs_.pop_front();
-            EXPECT_LT(v, k);
-            return v;
-        };
+        if (valeurs_.empty())
+            throw std::logic_error("more draws than scripted");
+        const int v = valeurs_.front();
+        valeurs_.pop_front();
+        EXPECT_LT(v, k);
+        return v;
     }
     std::size_t restants() const { return valeurs_.size(); }
 
@@ -165,7 +164,7 @@ TEST(JumeauxMelange, TenDrawnExchangesMoveTermsWithTheirPictures)
     Item item = *lireitem("12 45 7 88");
     // (0 3) exchanges, (2 2) does nothing, (1 0) exchanges, then seven pairs that do nothing.
     Script script{0, 3, 2, 2, 1, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3};
-    melanger(item, script.tirer());
+    melanger(item, script);
     EXPECT_EQ(item.termes, (std::array<std::string, 4>{"45", "88", "7", "12"}));
     EXPECT_EQ(item.dessins, (std::array<int, 4>{45, 88, 7, 12}));
     EXPECT_EQ(script.restants(), 0u);
@@ -182,7 +181,7 @@ TEST(JumeauxCible, ADrawFoundInTheHistoryIsDrawnAgain)
 {
     std::string historique = {codecible(3, 0), codecible(3, 2)};
     Script script{0, 2, 0, 1};
-    EXPECT_EQ(tirercible(3, historique, script.tirer()), 1);
+    EXPECT_EQ(tirercible(3, historique, script), 1);
     EXPECT_EQ(historique, (std::string{codecible(3, 0), codecible(3, 2), codecible(3, 1)}));
     EXPECT_EQ(script.restants(), 0u);
 }
@@ -191,7 +190,7 @@ TEST(JumeauxCible, TheTwentyFifthDrawIsTakenWhateverItIs)
 {
     std::string historique = {codecible(4, 0), codecible(4, 1), codecible(4, 2), codecible(4, 3)};
     Script script{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1};
-    EXPECT_EQ(tirercible(4, historique, script.tirer()), 0);
+    EXPECT_EQ(tirercible(4, historique, script), 0);
     EXPECT_EQ(script.restants(), 1u);
     EXPECT_EQ(historique.size(), 5u);
     EXPECT_EQ(historique.back(), codecible(4, 0));
@@ -202,13 +201,13 @@ TEST(JumeauxCible, TheHistoryKeepsItsFirstFourteenCodesBeforeTheNewOne)
     // Fillers outside the codes' range (56 to 75), so only the cut decides.
     std::string historique = "abcdefghijklmnop";
     Script script{2};
-    EXPECT_EQ(tirercible(2, historique, script.tirer()), 2);
+    EXPECT_EQ(tirercible(2, historique, script), 2);
     EXPECT_EQ(historique, std::string("abcdefghijklmn") + codecible(2, 2));
 
     // A code that was cut off may be drawn again.
     historique = std::string("abcdefghijklmn") + codecible(5, 1);
     Script encore{1};
-    EXPECT_EQ(tirercible(5, historique, encore.tirer()), 1);
+    EXPECT_EQ(tirercible(5, historique, encore), 1);
     EXPECT_EQ(historique, std::string("abcdefghijklmn") + codecible(5, 1));
 }
 
@@ -218,7 +217,7 @@ TEST(JumeauxEssai, ATrialAdvancesTheItemShufflesItThenDrawsItsTarget)
     std::string historique = {codecible(5, 1)};
     // Ten exchanges: only the first, (0 1), moves anything; then target 1 (in the history), 3.
     Script script{0, 1, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 1, 3};
-    const std::optional<Essai> essai = prepareressai(leconlettres, itemcourant, historique, script.tirer());
+    const std::optional<Essai> essai = prepareressai(leconlettres, itemcourant, historique, script);
     ASSERT_TRUE(essai);
     EXPECT_EQ(itemcourant, 5);
     EXPECT_EQ(essai->item.termes, (std::array<std::string, 4>{"da", "ba", "pa", "ta"}));
@@ -228,7 +227,7 @@ TEST(JumeauxEssai, ATrialAdvancesTheItemShufflesItThenDrawsItsTarget)
     EXPECT_EQ(script.restants(), 0u);
 
     const Items vide = lecon({"a", "b", "c", "d", "e"});
-    EXPECT_FALSE(prepareressai(vide, itemcourant, historique, script.tirer()));
+    EXPECT_FALSE(prepareressai(vide, itemcourant, historique, script));
 }
 
 Essai essai(const char* texte, int cible)
@@ -281,9 +280,9 @@ TEST(JumeauxTuiles, ADrawnTileIsOneNotYetUncovered)
 {
     Tuiles tuiles;
     Script script{3, 3, 0, 3, 0, 5};
-    EXPECT_EQ(tuiles.decouvrir(script.tirer()), 3);
-    EXPECT_EQ(tuiles.decouvrir(script.tirer()), 0);
-    EXPECT_EQ(tuiles.decouvrir(script.tirer()), 5);
+    EXPECT_EQ(tuiles.decouvrir(script), 3);
+    EXPECT_EQ(tuiles.decouvrir(script), 0);
+    EXPECT_EQ(tuiles.decouvrir(script), 5);
     EXPECT_EQ(tuiles.decouvertes(), "305");
     EXPECT_EQ(script.restants(), 0u);
     EXPECT_TRUE(tuiles.decouverte(5));
@@ -296,17 +295,17 @@ TEST(JumeauxTuiles, TheSixthTileEndsThemAndNoSeventhCanBeDrawn)
     Tuiles tuiles;
     Script script{0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0};
     for (int n = 0; n < 6; ++n)
-        tuiles.decouvrir(script.tirer());
+        tuiles.decouvrir(script);
     EXPECT_TRUE(tuiles.toutes());
-    EXPECT_THROW(tuiles.decouvrir(script.tirer()), std::logic_error);
+    EXPECT_THROW(tuiles.decouvrir(script), std::logic_error);
 }
 
 TEST(JumeauxTuiles, TheUncoveredTilesAreKeptAsOneBitEach)
 {
     Tuiles tuiles;
     Script script{4, 1};
-    tuiles.decouvrir(script.tirer());
-    tuiles.decouvrir(script.tirer());
+    tuiles.decouvrir(script);
+    tuiles.decouvrir(script);
     EXPECT_EQ(tuiles.progres(), 0b010010);
 
     const Tuiles relues = Tuiles::depuisprogres(tuiles.progres());
