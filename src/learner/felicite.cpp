@@ -5,8 +5,8 @@
 #include "core/programme.h"
 #include "learner/coureur.h"
 #include "learner/feliciteregles.h"
-#include "learner/feuille1images.h"
 #include "platform/arrondi.h"
+#include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
@@ -36,56 +36,25 @@ const std::array<const char*, 3> imagesfelicite = {":/felicite/etoile.svg", ":/f
 constexpr int intervalle = 1000;
 constexpr int derniertic = 20;
 
-// The continue button, carrying a badge with the lesson's score: the score, "sur" and the
-// denominator, 12 points grown with the screen.
-class BoutonBadge : public ImageBouton {
-public:
-    BoutonBadge(QWidget* parent) : ImageBouton(":/felicite/continuer.svg", parent) {}
-
-    // Coordinates in design pixels of the button, and the factor that brings them to the screen.
-    void choisirbadge(int score, int denominateur, double echelle, double facteurpixels)
-    {
-        score_ = QString::number(score);
-        denominateur_ = QString::number(denominateur);
-        echelle_ = echelle;
-        facteurpixels_ = facteurpixels;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QImage image = rendu();
-        {
-            QPainter peintre(&image);
-            peintre.setRenderHint(QPainter::TextAntialiasing);
-            peintre.setFont(police("Arial", 12 * echelle_, true));
-            peintre.setPen(QColor(0x1a, 0x23, 0x7e));
-            ecrire(peintre, score_, 36, 17, true);
-            ecrire(peintre, "sur", 26, 31, false);
-            ecrire(peintre, denominateur_, 36, 47, true);
-        }
-        if (enfonce())
-            image.invertPixels();
-        QPainter(this).drawImage(0, 0, image);
-    }
-
-private:
+// The continue button carries a badge with the lesson's score: the score, "sur" and the
+// denominator, 12 points grown with the screen, in design pixels of the button brought to the
+// screen by `facteurpixels`.
+void dessinerbadge(Surface& surface, int score, int denominateur, double echelle, double facteurpixels)
+{
+    surface.choisirpolice(police("Arial", 12 * echelle, true));
+    surface.choisircouleurstylo(0x7E231A);
     // The text's cell has its top at y; either centred on x or starting at x.
-    void ecrire(QPainter& peintre, const QString& texte, int x, int y, bool centre) const
-    {
-        const QFontMetrics mesures(peintre.font());
-        int gauche = arrondi(x * facteurpixels_);
+    const auto ecrire = [&](const std::string& texte, int x, int y, bool centre) {
+        int gauche = arrondi(x * facteurpixels);
         if (centre)
-            gauche -= mesures.horizontalAdvance(texte) / 2;
-        peintre.drawText(gauche, arrondi(y * facteurpixels_) + mesures.ascent(), texte);
-    }
-
-    QString score_;
-    QString denominateur_;
-    double echelle_ = 1;
-    double facteurpixels_ = 1;
-};
+            gauche -= surface.largeurtexte(texte) / 2;
+        surface.placer(QPoint(gauche, arrondi(y * facteurpixels)));
+        surface.ecrire(texte);
+    };
+    ecrire(std::to_string(score), 36, 17, true);
+    ecrire("sur", 26, 31, false);
+    ecrire(std::to_string(denominateur), 36, 47, true);
+}
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QRect& place, double points)
 {
@@ -125,16 +94,15 @@ felicite::felicite(Programme& programme, QWidget* zone)
     etiquette2_ = etiquette(this, "Etiquette2", QRect(532, 210, 106, 120), 11);
     etiquette2_->setText(versqstring(cp1252(u8"Pour continuer, cliquer sur le bouton de droite.")));
 
-    quitter_ = new ImageBouton(":/images/quitter.svg", this);
+    quitter_ = creerboutonimage(QString(), ":/images/quitter.svg", this);
     quitter_->setObjectName("Image5(0)");
     quitter_->setGeometry(27, 364, 57, 65);
-    connect(quitter_, &ImageBouton::relache, this, [this] { programme_.fermerlogiciel(); });
+    connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 
-    continuer_ = new BoutonBadge(this);
-    continuer_->setObjectName("Image5(1)");
+    continuer_ = creerboutonimage("Image5(1)", ":/felicite/continuer.svg", this);
     continuer_->setGeometry(548, 358, 72, 72);
     continuer_->hide();
-    connect(continuer_, &ImageBouton::relache, this, [this] { continuer(); });
+    connect(continuer_, &BoiteImage::relachee, this, [this] { continuer(); });
 
     // Hidden in plain sight: no size, but it holds the focus so that Enter and Escape continue.
     commande1_ = new QPushButton(this);
@@ -166,8 +134,10 @@ void felicite::charger()
         etiquette1_->setText(versqstring(fin.etiquette));
         etiquette1_->setVisible(!fin.etiquette.empty());
         placerimage(fin.note.facteurimage, choisirimagefelicite(g));
-        static_cast<BoutonBadge*>(continuer_)
-            ->choisirbadge(fin.note.points, fin.note.denominateur, g.echelle, g.echelle * g.rapportpoints);
+        continuer_->choisirdessin([points = fin.note.points, sur = fin.note.denominateur, e = g.echelle,
+                                   f = g.echelle * g.rapportpoints](Surface& surface) {
+            dessinerbadge(surface, points, sur, e, f);
+        });
         continuer_->show();
 
         show();

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace norva {
 
-class ImageBouton;
+class BoiteImage;
 class Minuterie;
 class Programme;
 
@@ -37,8 +37,8 @@ private:
     QLabel* etiquette2_;
     QFrame* forme1_;
     QLabel* dessin1_;
-    ImageBouton* quitter_;
-    ImageBouton* continuer_;
+    BoiteImage* quitter_;
+    BoiteImage* continuer_;
     QPushButton* commande1_;
     Minuterie* minuterie1_;
     bool fini_ = false;

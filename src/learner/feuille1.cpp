@@ -5,11 +5,11 @@
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
-#include "learner/feuille1images.h"
 #include "learner/fichiereleve.h"
 #include "learner/nomfiche.h"
 #include "learner/sequences.h"
 #include "platform/arrondi.h"
+#include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
 #include "platform/images.h"
@@ -161,7 +161,7 @@ Feuille1::Feuille1(Programme& programme, QWidget* zone)
 
 void Feuille1::construirepanneau()
 {
-    image2_ = new ImageSvg(image("panneau"), this);
+    image2_ = creerimage(QString(), image("panneau"), this);
     image2_->setObjectName("Image2");
     image2_->setGeometry(0, 0, 640, 480);
 
@@ -177,10 +177,10 @@ void Feuille1::construirepanneau()
     const char* noms[2] = {"mots", "livres"};
     const char* textes[2] = {" mots", " livres"};
     for (int i = 0; i < 2; ++i) {
-        dessin2_[i] = new ImageBouton(image(noms[i]), image1_);
+        dessin2_[i] = creerboutonimage(QString(), image(noms[i]), image1_);
         dessin2_[i]->setObjectName(indice("Dessin2", i));
         dessin2_[i]->setGeometry(26 + 252 * i, 8, 176, 128);
-        connect(dessin2_[i], &ImageBouton::relache, this, [this, i] { choisir(i); });
+        connect(dessin2_[i], &BoiteImage::relachee, this, [this, i] { choisir(i); });
         commande3_[i] = bouton(image1_, indice("Commande3", i), u(textes[i]), QRect(26 + 252 * i, 140, 176, 30),
                                i == 0 ? "mots" : "livres");
         commande3_[i]->setFont(police("AvantGarde Md Bt", 14, true));
@@ -221,7 +221,7 @@ void Feuille1::construirefiche()
     setTabOrder(commande1_, commande2_);
 
     // The owl watches over the card; the hints appear just above its head.
-    auto* hibou = new ImageSvg(image("hibou"), this);
+    auto* hibou = creerimage(QString(), image("hibou"), this);
     hibou->setObjectName("hibou");
     hibou->setGeometry(456, 360, 108, 112);
 
@@ -263,17 +263,17 @@ void Feuille1::construireimages()
 {
     for (const FicheActivite& activite : catalogue) {
         const int i = activite.index;
-        activites_[i] = new ImageBouton(image(activite.image), this);
+        activites_[i] = creerboutonimage(QString(), image(activite.image), this);
         activites_[i]->setObjectName(indice("Image5", i));
         activites_[i]->setGeometry(29 + 74 * i, 16, 64, 64);
         activites_[i]->setToolTip(versqstring(activite.titre));
         activites_[i]->hide();
-        connect(activites_[i], &ImageBouton::relache, this, [this, i] { ouvrirchoixlecons(i); });
+        connect(activites_[i], &BoiteImage::relachee, this, [this, i] { ouvrirchoixlecons(i); });
     }
-    quitter_ = new ImageBouton(image("quitter"), this);
+    quitter_ = creerboutonimage(QString(), image("quitter"), this);
     quitter_->setObjectName("Image5(9)");
     quitter_->setGeometry(574, 408, 57, 65);
-    connect(quitter_, &ImageBouton::relache, this, [this] { programme_.fermerlogiciel(); });
+    connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 }
 
 void Feuille1::charger()
@@ -344,7 +344,7 @@ void Feuille1::choisir(int choix)
         return;
     programme_.fenetre().activerlecons(true);
     const bool choixlecons = programme_.possede(ecrans::choixlecons);
-    for (ImageBouton* image : activites_) {
+    for (BoiteImage* image : activites_) {
         image->setEnabled(choixlecons);
         image->show();
     }
@@ -675,7 +675,7 @@ void Feuille1::ouvrirquestionnaire()
 
 void Feuille1::ouvrirchoixlecons(int activite)
 {
-    for (ImageBouton* image : activites_)
+    for (BoiteImage* image : activites_)
         image->hide();
     ouvrirlecons(programme_, activite);
 }

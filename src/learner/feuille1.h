@@ -12,8 +12,7 @@ class QPushButton;
 
 namespace norva {
 
-class ImageBouton;
-class ImageSvg;
+class BoiteImage;
 class Minuterie;
 class Programme;
 
@@ -77,10 +76,10 @@ private:
     Programme& programme_;
     std::string groupe_;
 
-    ImageSvg* image2_;
+    BoiteImage* image2_;
     QLabel* dessin1_;
     QFrame* image1_;
-    std::array<ImageBouton*, 2> dessin2_;
+    std::array<BoiteImage*, 2> dessin2_;
     std::array<QPushButton*, 2> commande3_;
 
     QFrame* forme1_;
@@ -97,8 +96,8 @@ private:
     QLineEdit* texte1_;
     std::array<QPushButton*, 2> commande4_;
 
-    std::array<ImageBouton*, 8> activites_;
-    ImageBouton* quitter_;
+    std::array<BoiteImage*, 8> activites_;
+    BoiteImage* quitter_;
     Minuterie* minuterie1_;
 };
 

@@ -3,9 +3,9 @@
 #include "core/mdi1.h"
 #include "core/programme.h"
 #include "learner/ecrans.h"
-#include "learner/feuille1images.h"
 #include "learner/fichiereleve.h"
 #include "learner/nomfiche.h"
+#include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/ordonnanceur.h"
@@ -246,7 +246,7 @@ TEST_F(Identification, AnActivityPictureOpensTheLessonChooser)
     simules.push_back("Feuille3");
     demarrer();
     clic("Commande3(0)");
-    auto* image = controle<ImageBouton>("Image5(2)");
+    auto* image = controle<BoiteImage>("Image5(2)");
     ASSERT_TRUE(image->isEnabled());
     QTest::mousePress(image, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(image->enfonce()) << "pressed look until the release";

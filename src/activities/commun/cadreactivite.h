@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/commun/cadreactivitebouton.h"
+#include "platform/boiteimage.h"
 #include "core/catalogue.h"
 #include "platform/tache.h"
 

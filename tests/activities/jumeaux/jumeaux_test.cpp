@@ -1,6 +1,6 @@
 #include "activities/jumeaux/jumeaux.h"
 
-#include "activities/commun/cadreactivitebouton.h"
+#include "platform/boiteimage.h"
 #include "activities/commun/ecrans.h"
 #include "core/mdi1.h"
 #include "core/menusactions.h"

@@ -11,12 +11,13 @@
 
 namespace norva {
 
-// A picture box of an activity screen: its background colour, a picture over it, and whatever
-// the screen draws on top, all kept on a drawing surface the size of the box. Boxes that take
-// presses (the picture buttons Image5(0..3), the answer squares) show the pressed look by drawing
-// a filled box in inversion mode over the whole surface: mouse down draws it, mouse up draws it
-// again (restoring the picture) and then acts, a double click draws it once more, so the second
-// click of a double click shows pressed and acts again.
+// A picture box, and the picture button of every screen: its background colour, a picture over
+// it, and whatever the screen draws on top, all kept on a drawing surface the size of the box.
+// Boxes that take presses (the picture buttons Image5(..), the answer squares) show the pressed
+// look by drawing a filled box in inversion mode over the whole surface: mouse down draws it,
+// mouse up draws it again (restoring the picture) and then acts, a double click draws it once
+// more, so the second click of a double click shows pressed and acts again. A disabled box is
+// shown faded and takes no press.
 class BoiteImage : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     BoiteImage(const QString& nom, QWidget* parent);
 
     void choisirfond(std::uint32_t couleur);
+    // The background is whatever colour the box's parent shows, now and after it changes.
+    void choisirfondparent();
     std::uint32_t fond() const { return fond_; }
     // A box that follows the screen's background colour takes the new colour of "&Couleurs".
     void suivrefond(bool suit) { suitfond_ = suit; }
@@ -59,6 +62,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
@@ -70,6 +74,7 @@ private:
     Surface surface_;
     std::uint32_t fond_ = 0xC0C000;
     bool suitfond_ = false;
+    bool fondparent_ = false;
     QString chemin_;
     QImage image_;
     // The picture file drawn at the size it was last shown, kept until the size changes.
@@ -79,5 +84,11 @@ private:
     bool accepte_ = true;
     bool enfonce_ = false;
 };
+
+// A picture button drawn over its parent's colour, with the pointing-hand cursor.
+BoiteImage* creerboutonimage(const QString& nom, const QString& chemin, QWidget* parent);
+
+// A picture that takes no press, drawn over its parent's colour.
+BoiteImage* creerimage(const QString& nom, const QString& chemin, QWidget* parent);
 
 }

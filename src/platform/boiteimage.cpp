@@ -1,4 +1,4 @@
-#include "activities/commun/cadreactivitebouton.h"
+#include "platform/boiteimage.h"
 
 #include "platform/images.h"
 
@@ -15,6 +15,13 @@ BoiteImage::BoiteImage(const QString& nom, QWidget* parent) : QWidget(parent), s
 void BoiteImage::choisirfond(std::uint32_t couleur)
 {
     fond_ = couleur;
+    fondparent_ = false;
+    redessiner();
+}
+
+void BoiteImage::choisirfondparent()
+{
+    fondparent_ = true;
     redessiner();
 }
 
@@ -46,6 +53,8 @@ void BoiteImage::choisirdessin(Dessin dessin)
 QImage BoiteImage::imagecomposee()
 {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (fondparent_ && parentWidget())
+        fond_ = depuisqcolor(parentWidget()->palette().color(parentWidget()->backgroundRole()));
     image.fill(versqcolor(fond_));
     const QRect zone = zone_.value_or(image.rect());
     if (!chemin_.isEmpty() && rendu_.size() != zone.size())
@@ -92,10 +101,24 @@ void BoiteImage::relever()
 void BoiteImage::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    peintre.drawImage(0, 0, surface_.image());
+    if (isEnabled()) {
+        peintre.drawImage(0, 0, surface_.image());
+        return;
+    }
+    peintre.setOpacity(0.3);
+    peintre.drawImage(0, 0, surface_.image().convertToFormat(QImage::Format_Grayscale8));
 }
 
 void BoiteImage::resizeEvent(QResizeEvent*) { redessiner(); }
+
+void BoiteImage::changeEvent(QEvent* evenement)
+{
+    if (evenement->type() == QEvent::PaletteChange && fondparent_)
+        redessiner();
+    else if (evenement->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(evenement);
+}
 
 void BoiteImage::mousePressEvent(QMouseEvent* evenement)
 {
@@ -120,6 +143,24 @@ void BoiteImage::mouseReleaseEvent(QMouseEvent* evenement)
     }
     inverser();
     emit relachee();
+}
+
+BoiteImage* creerboutonimage(const QString& nom, const QString& chemin, QWidget* parent)
+{
+    auto* bouton = new BoiteImage(nom, parent);
+    bouton->choisirfondparent();
+    bouton->choisirimage(chemin);
+    bouton->setCursor(Qt::PointingHandCursor);
+    return bouton;
+}
+
+BoiteImage* creerimage(const QString& nom, const QString& chemin, QWidget* parent)
+{
+    auto* image = new BoiteImage(nom, parent);
+    image->choisirfondparent();
+    image->choisirimage(chemin);
+    image->accepterpressions(false);
+    return image;
 }
 
 }
