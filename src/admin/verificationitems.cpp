@@ -1,5 +1,6 @@
 #include "admin/verificationitems.h"
 
+#include "core/catalogue.h"
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 #include "platform/texte.h"
@@ -272,18 +273,20 @@ std::optional<std::string> verifieritem(int activite, const std::string& item, i
 {
     const std::string item3 = "L'item" + nombre(numero) + " ";
     const std::string phrase = "La phrase" + nombre(numero) + " ";
-    switch (activite) {
-    case 0:
+    if (!activitevalide(activite))
+        return std::nullopt;
+    switch (fiche(activite).controle) {
+    case Controle::jumeaux:
         return jumeaux(item, item3);
-    case 1:
+    case Controle::cachecache:
         return cachecache(item, item3);
-    case 2:
+    case Controle::train:
         return train(item, item3);
-    case 3:
+    case Controle::phrase:
         return forteresse(item, phrase);
-    case 5:
+    case Controle::devinette:
         return pecheur(item, phrase);
-    case 6:
+    case Controle::affirmation:
         return tableau(item, phrase);
     default:
         return std::nullopt;

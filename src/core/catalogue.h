@@ -23,6 +23,17 @@ enum class Disposition {
     tableau,    // G: the blocks of width 24
 };
 
+// Which rules the lesson editor checks an item of the activity against.
+enum class Controle {
+    libre,      // any text (E, H: their lessons are those of other activities)
+    jumeaux,    // four numbers of stock pictures, or four groups of letters
+    cachecache, // two to four numbers of stock pictures
+    train,      // two to four numbers, extras in parentheses
+    phrase,     // a sentence in groups (D)
+    devinette,  // a riddle and its answer (F)
+    affirmation, // a statement ending with "v" or "f" (G)
+};
+
 // Which display time the lesson's pace moves.
 enum class Rythme {
     aucun,     // no timed display (A, B, C)
@@ -43,6 +54,7 @@ struct FicheActivite {
     Disposition disposition = Disposition::zone;
     long debutzone = 0;              // first byte of its area, for Disposition::zone
     Rythme rythme = Rythme::aucun;
+    Controle controle = Controle::libre;
     Notation notation = Notation::points;
     bool lecture = false;            // a reading speed is measured at the end of a lesson
     bool vitessesansphrases = false; // no speed while the learner keeps the sentences shown (`motsrestent`)
@@ -59,14 +71,14 @@ struct FicheActivite {
 inline constexpr std::array<FicheActivite, 8> catalogue = {{
     {.index = 0, .lettre = 'A', .ecran = "Feuille6", .code = 6, .titre = "Les jumeaux", .image = "jumeaux",
      .premier = 1, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 190501,
-     .notation = Notation::points,
+     .controle = Controle::jumeaux, .notation = Notation::points,
      .aide = {u8"Cette activité vise à identifier les formes qui sont pareilles.",
               u8"Le carré de gauche présente un objet, une forme ou une lettre.",
               u8"Un des quatre boutons de droite contient ce même élément.",
               u8"Le jeune place le curseur sur ce bouton et clique avec la souris."}},
     {.index = 1, .lettre = 'B', .ecran = "Feuille5", .code = 5, .titre = "Le jeu de cache-cache",
      .image = "cachecache", .premier = 51, .nblecons = 55, .nbitems = 5, .disposition = Disposition::zone,
-     .debutzone = 195601, .notation = Notation::points,
+     .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points,
      .aide = {u8"Cette activité vise à développer la concentration et la mémoire visuelle.",
               u8"Deux à quatre dessins, formes ou lettres sont présentés au haut de l'écran.",
               u8"Après avoir observé la position de chaque élément, le jeune appuie sur le bouton «CONTINUE».",
@@ -74,7 +86,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"dans son carreau et cliquer."}},
     {.index = 2, .lettre = 'C', .ecran = "Feuille7", .code = 7, .titre = "Le train", .image = "train",
      .premier = 106, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 201201,
-     .notation = Notation::points, .decalagelegende = 3,
+     .controle = Controle::train, .notation = Notation::points, .decalagelegende = 3,
      .aide = {u8"Cette activité vise développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres.",
               u8"Le train transporte deux à quatre illustrations.",
               u8"Après avoir mémorisé la suite des éléments, le jeune appuie sur le bouton « CONTINUE ».",
@@ -82,7 +94,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"dans son wagon en appuyant sur les boutons."}},
     {.index = 3, .lettre = 'D', .ecran = "Feuille4", .code = 4, .titre = "La forteresse", .image = "forteresse",
      .premier = 156, .nblecons = 50, .nbitems = 20, .disposition = Disposition::forteresse,
-     .rythme = Rythme::affichage, .notation = Notation::reponses, .lecture = true, .vitessesansphrases = true,
+     .rythme = Rythme::affichage, .controle = Controle::phrase, .notation = Notation::reponses, .lecture = true, .vitessesansphrases = true,
      .aide = {u8"Cette activité présente une phrase tronquée et quatre boutons contenant des mots.",
               u8"L'élève doit cliquer sur le bouton dont les mots complètent la phrase.",
               u8"Chaque bonne réponse ajoute des pierres à une forteresse."}},
@@ -96,7 +108,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"Chaque bonne réponse peut placer jusqu'à trois quilles sur le jeu."}},
     {.index = 5, .lettre = 'F', .ecran = "feuille9", .code = 9, .titre = "Le p\xEA" "cheur", .image = "pecheur",
      .premier = 321, .nblecons = 65, .nbitems = 20, .disposition = Disposition::pecheur,
-     .rythme = Rythme::affichage, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
+     .rythme = Rythme::affichage, .controle = Controle::devinette, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
      .aide = {u8"Cette activité affiche les paroles que pourrait dire un objet ou un animal.",
               u8"Après la lecture du texte, six mots sont écrits sur des poissons.  "
               u8"L'élève déplace la flèche pour que l'hameçon soit devant la réponse;  puis, il appuie sur un "
@@ -105,7 +117,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"quand douze poissons sont pêchés."}},
     {.index = 6, .lettre = 'G', .ecran = "feuille10", .code = 10, .titre = "Le tableau", .image = "tableau",
      .premier = 386, .nblecons = 45, .nbitems = 20, .disposition = Disposition::tableau,
-     .rythme = Rythme::affichage, .notation = Notation::reponses, .lecture = true,
+     .rythme = Rythme::affichage, .controle = Controle::affirmation, .notation = Notation::reponses, .lecture = true,
      .aide = {u8"Cette activité présente deux affirmations",
               u8"Après leur lecture, l'élève indique pour chaque phrase si elle est vraie ou fausse.",
               u8"Chaque bon choix ajoute des éléments à un tableau.  La leçon se termine quand le dessin est complété."}},

@@ -363,12 +363,15 @@ TEST_F(Menubar, TheReportOpensAfresh)
 
 // The main window with one of its menus pulled down: the menu is a window of its own, so the
 // picture lays it over the main window where it opened.
+// Opens the menu as a click on its title would, checks that it opens wholly on the screen, and
+// saves the picture of the window with the menu (and the lesson submenu of "Gestionnaire") open.
 void photographiermenu(MDI1& fenetre, QMenu* menu, const QString& nom)
 {
     QMenuBar* barre = fenetre.menuBar();
     const QRect titre = barre->actionGeometry(menu->menuAction());
     menu->popup(barre->mapToGlobal(titre.bottomLeft()));
     QApplication::processEvents();
+    EXPECT_TRUE(fenetre.geometry().contains(menu->geometry())) << nom.toStdString() << " opens off the screen";
     QPixmap image = fenetre.grab();
     {
         QPainter peintre(&image);
@@ -376,6 +379,9 @@ void photographiermenu(MDI1& fenetre, QMenu* menu, const QString& nom)
         if (QMenu* sous = fenetre.menus().modifierlecons; menu == fenetre.menus().gestionnaire) {
             sous->popup(menu->mapToGlobal(menu->actionGeometry(sous->menuAction()).topRight()));
             QApplication::processEvents();
+            // The system places a submenu wholly on the screen, beside its menu or over it: it
+            // must be no wider than the screen.
+            EXPECT_LE(sous->width(), fenetre.width()) << nom.toStdString() << ": submenu wider than the screen";
             peintre.drawPixmap(fenetre.mapFromGlobal(sous->pos()), sous->grab());
             sous->hide();
         }
@@ -387,7 +393,7 @@ void photographiermenu(MDI1& fenetre, QMenu* menu, const QString& nom)
     tests::sauverecran(&photo, nom);
 }
 
-TEST_F(Menubar, MenuPictures)
+TEST_F(Menubar, EveryMenuOpensWhollyOnTheScreen)
 {
     for (auto [largeur, hauteur] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
         demarrer(ecran(largeur, hauteur));

@@ -216,8 +216,25 @@ QColor fondactivites()
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-TEST(BanqueIcones, ContactSheets)
+// The sheets a designer looks at: every stock picture with its number, and the frame's own
+// pictures. Each picture must be drawn (not blank) and differ from every other, since a lesson
+// item names a picture by its number and a learner tells them apart by sight.
+TEST(BanqueIcones, ContactSheetsShowEveryPictureDistinct)
 {
+    std::set<QByteArray> vues;
+    for (int numero = 0; numero < banqueicones::nombredessins; ++numero) {
+        SCOPED_TRACE(numero);
+        const QImage image = banqueicones::dessin(numero, QSize(32, 32)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), QSize(32, 32));
+        std::set<QRgb> couleurs;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                couleurs.insert(image.pixel(x, y));
+        EXPECT_GE(couleurs.size(), 2u) << "a blank picture";
+        const QByteArray octets(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        EXPECT_TRUE(vues.insert(octets).second) << "the same picture as another number";
+    }
+
     constexpr int colonnes = 12;
     constexpr int zoom = 2;
     constexpr int pas = 32 * zoom + 16;
