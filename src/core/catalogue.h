@@ -47,6 +47,7 @@ struct FicheActivite {
     const char* ecran = "";          // object name of the activity's screen
     int code = 0;                    // its `formeactive`
     const char* titre = "";          // Windows-1252
+    const char8_t* titremenu = u8""; // its title in the menus, with its accelerator (UTF-8)
     const char* image = "";          // its picture on the identification screen and the lesson chooser
     int premier = 0;                 // slot of its lesson 1 in `etatlecons`, counted from 1
     int nblecons = 0;
@@ -68,15 +69,15 @@ struct FicheActivite {
     std::array<const char8_t*, 4> aide{}; // help paragraphs of the "&Aide" menu (UTF-8), null-ended
 };
 
-inline constexpr std::array<FicheActivite, 8> catalogue = {{
-    {.index = 0, .lettre = 'A', .ecran = "Feuille6", .code = 6, .titre = "Les jumeaux", .image = "jumeaux",
+inline constexpr auto catalogue = std::to_array<FicheActivite>({
+    {.index = 0, .lettre = 'A', .ecran = "Feuille6", .code = 6, .titre = "Les jumeaux", .titremenu = u8"Les &jumeaux", .image = "jumeaux",
      .premier = 1, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 190501,
      .controle = Controle::jumeaux, .notation = Notation::points,
      .aide = {u8"Cette activité vise à identifier les formes qui sont pareilles.",
               u8"Le carré de gauche présente un objet, une forme ou une lettre.",
               u8"Un des quatre boutons de droite contient ce même élément.",
               u8"Le jeune place le curseur sur ce bouton et clique avec la souris."}},
-    {.index = 1, .lettre = 'B', .ecran = "Feuille5", .code = 5, .titre = "Le jeu de cache-cache",
+    {.index = 1, .lettre = 'B', .ecran = "Feuille5", .code = 5, .titre = "Le jeu de cache-cache", .titremenu = u8"Le jeu de &cache-cache",
      .image = "cachecache", .premier = 51, .nblecons = 55, .nbitems = 5, .disposition = Disposition::zone,
      .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points,
      .aide = {u8"Cette activité vise à développer la concentration et la mémoire visuelle.",
@@ -84,7 +85,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"Après avoir observé la position de chaque élément, le jeune appuie sur le bouton «CONTINUE».",
               u8"Toutes les illustrations s'effacent sauf une.  Avec la souris, il faut placer l'illustration "
               u8"dans son carreau et cliquer."}},
-    {.index = 2, .lettre = 'C', .ecran = "Feuille7", .code = 7, .titre = "Le train", .image = "train",
+    {.index = 2, .lettre = 'C', .ecran = "Feuille7", .code = 7, .titre = "Le train", .titremenu = u8"Le &train", .image = "train",
      .premier = 106, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 201201,
      .controle = Controle::train, .notation = Notation::points, .decalagelegende = 3,
      .aide = {u8"Cette activité vise développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres.",
@@ -92,13 +93,13 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"Après avoir mémorisé la suite des éléments, le jeune appuie sur le bouton « CONTINUE ».",
               u8"Toutes les illustrations s'effacent.  Avec la souris, il faut placer chaque illustration "
               u8"dans son wagon en appuyant sur les boutons."}},
-    {.index = 3, .lettre = 'D', .ecran = "Feuille4", .code = 4, .titre = "La forteresse", .image = "forteresse",
+    {.index = 3, .lettre = 'D', .ecran = "Feuille4", .code = 4, .titre = "La forteresse", .titremenu = u8"La &forteresse", .image = "forteresse",
      .premier = 156, .nblecons = 50, .nbitems = 20, .disposition = Disposition::forteresse,
      .rythme = Rythme::affichage, .controle = Controle::phrase, .notation = Notation::reponses, .lecture = true, .vitessesansphrases = true,
      .aide = {u8"Cette activité présente une phrase tronquée et quatre boutons contenant des mots.",
               u8"L'élève doit cliquer sur le bouton dont les mots complètent la phrase.",
               u8"Chaque bonne réponse ajoute des pierres à une forteresse."}},
-    {.index = 4, .lettre = 'E', .ecran = "Feuille8", .code = 8, .titre = "Les quilles", .image = "quilles",
+    {.index = 4, .lettre = 'E', .ecran = "Feuille8", .code = 8, .titre = "Les quilles", .titremenu = u8"Les &quilles", .image = "quilles",
      .premier = 206, .nblecons = 115, .nbitems = 20, .disposition = Disposition::quilles,
      .rythme = Rythme::quilles, .notation = Notation::reponses, .facultative = true, .sansediteur = true,
      .menusinchanges = true,
@@ -106,7 +107,7 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"Un à un, les boutons s'allument pour révéler leur contenu; puis, ils s'éteignent.",
               u8"L'élève doit ensuite cliquer sur le bouton qui contient les mots indiqués.",
               u8"Chaque bonne réponse peut placer jusqu'à trois quilles sur le jeu."}},
-    {.index = 5, .lettre = 'F', .ecran = "feuille9", .code = 9, .titre = "Le p\xEA" "cheur", .image = "pecheur",
+    {.index = 5, .lettre = 'F', .ecran = "feuille9", .code = 9, .titre = "Le p\xEA" "cheur", .titremenu = u8"Le &pêcheur", .image = "pecheur",
      .premier = 321, .nblecons = 65, .nbitems = 20, .disposition = Disposition::pecheur,
      .rythme = Rythme::affichage, .controle = Controle::devinette, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
      .aide = {u8"Cette activité affiche les paroles que pourrait dire un objet ou un animal.",
@@ -115,13 +116,13 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"bouton de la souris.",
               u8"Si la réponse est choisie au premier essai, le pêcheur attrape le poisson.  La leçon se termine "
               u8"quand douze poissons sont pêchés."}},
-    {.index = 6, .lettre = 'G', .ecran = "feuille10", .code = 10, .titre = "Le tableau", .image = "tableau",
+    {.index = 6, .lettre = 'G', .ecran = "feuille10", .code = 10, .titre = "Le tableau", .titremenu = u8"Le ta&bleau", .image = "tableau",
      .premier = 386, .nblecons = 45, .nbitems = 20, .disposition = Disposition::tableau,
      .rythme = Rythme::affichage, .controle = Controle::affirmation, .notation = Notation::reponses, .lecture = true,
      .aide = {u8"Cette activité présente deux affirmations",
               u8"Après leur lecture, l'élève indique pour chaque phrase si elle est vraie ou fausse.",
               u8"Chaque bon choix ajoute des éléments à un tableau.  La leçon se termine quand le dessin est complété."}},
-    {.index = 7, .lettre = 'H', .ecran = "feuille11", .code = 11, .titre = "L'avion", .image = "avion",
+    {.index = 7, .lettre = 'H', .ecran = "feuille11", .code = 11, .titre = "L'avion", .titremenu = u8"L'&avion", .image = "avion",
      .premier = 431, .nblecons = 65, .nbitems = 20, .disposition = Disposition::pecheur,
      .rythme = Rythme::affichage, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
      .sanscouleurs = true,
@@ -129,7 +130,10 @@ inline constexpr std::array<FicheActivite, 8> catalogue = {{
               u8"Parmi ces segments, l'élève choisit ceux de la phrase qui définit le mot présenté au haut de l'écran.",
               u8"Si l'élément choisi est le bon, un avion vient le saisir et le dépose à la suite de la phrase.",
               u8"Chaque bonne réponse permet d'accumuler des points.  La leçon se termine quand le total atteint 200."}},
-}};
+});
+
+// The number of activities.
+inline constexpr std::size_t nbactivites = catalogue.size();
 
 // Slots of the lesson status string: one past the last activity's last lesson.
 inline constexpr int finlecons = catalogue.back().premier + catalogue.back().nblecons;

@@ -26,9 +26,6 @@ QAction* entree(QWidget* parent, const QString& nom, const QString& titre)
     return a;
 }
 
-const char* const titresactivites[8] = {"Les &jumeaux", "Le jeu de &cache-cache", "Le &train", "La &forteresse",
-                                        "Les &quilles", "Le &pêcheur",           "Le ta&bleau", "L'&avion"};
-
 const char* const titrescouleurs[6] = {"&bleu", "&gris", "gris &foncé", "blan&c", "&violet", "&turquoise"};
 
 }
@@ -42,8 +39,8 @@ Menus construiremenus(QMenuBar* barre)
     m.quitter[1] = entree(m.quitte, "quitter(1)", u("&Quitter le logiciel"));
 
     m.lecons = menu(barre, "Leçons", "&Leçons");
-    for (int i = 0; i < 8; ++i)
-        m.activite[i] = entree(m.lecons, indice("activité", i), u(titresactivites[i]));
+    for (const FicheActivite& a : catalogue)
+        m.activite[a.index] = entree(m.lecons, indice("activité", a.index), QString::fromUtf8(a.titremenu));
 
     m.bilan = entree(barre, "bilan", u("&Bilan"));
 
@@ -63,9 +60,9 @@ Menus construiremenus(QMenuBar* barre)
     m.modifierlecons->setObjectName("gestion(6)");
     m.gestion[6] = m.modifierlecons->menuAction();
     m.gestion[6]->setObjectName("gestion(6)");
-    for (int i = 0; i < 8; ++i)
-        m.exercice[i] = entree(m.modifierlecons, indice("exercice", i),
-                               u("de l'activité «") + u(titresactivites[i]) + u("»"));
+    for (const FicheActivite& a : catalogue)
+        m.exercice[a.index] = entree(m.modifierlecons, indice("exercice", a.index),
+                                     u("de l'activité «") + QString::fromUtf8(a.titremenu) + u("»"));
     m.gestion[7] = entree(m.gestionnaire, "gestion(7)", u("Créer une sé&quence de leçons"));
     m.gestion[8] = entree(m.gestionnaire, "gestion(8)", u("Modifier le m&ot de passe"));
     m.gestion[10] = entree(m.gestionnaire, "gestion(10)", u("&Créer des questionnaires"));

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/catalogue.h"
+
 #include <array>
 
 class QAction;
@@ -15,14 +17,14 @@ struct Menus {
     QMenu* quitte = nullptr;
     std::array<QAction*, 2> quitter{};
     QMenu* lecons = nullptr;
-    std::array<QAction*, 8> activite{};
+    std::array<QAction*, nbactivites> activite{};
     QAction* bilan = nullptr;
     QMenu* couleur = nullptr;
     std::array<QAction*, 6> scouleur{};
     QMenu* gestionnaire = nullptr;
     std::array<QAction*, 13> gestion{};
     QMenu* modifierlecons = nullptr;
-    std::array<QAction*, 8> exercice{};
+    std::array<QAction*, nbactivites> exercice{};
     QMenu* info = nullptr;
     std::array<QAction*, 2> infor{};
     QAction* aide = nullptr;

@@ -13,8 +13,8 @@ namespace norva {
 inline constexpr long taillebanquelecons = 214300;
 
 // Lessons of each activity, A to H.
-inline constexpr std::array<int, 8> nombreslecons = [] {
-    std::array<int, 8> nombres{};
+inline constexpr std::array<int, nbactivites> nombreslecons = [] {
+    std::array<int, nbactivites> nombres{};
     for (const FicheActivite& activite : catalogue)
         nombres[activite.index] = activite.nblecons;
     return nombres;

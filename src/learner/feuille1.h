@@ -1,4 +1,6 @@
 #pragma once
+#include "core/catalogue.h"
+
 #include <QWidget>
 
 #include <array>
@@ -96,7 +98,7 @@ private:
     QLineEdit* texte1_;
     std::array<QPushButton*, 2> commande4_;
 
-    std::array<BoiteImage*, 8> activites_;
+    std::array<BoiteImage*, nbactivites> activites_;
     BoiteImage* quitter_;
     Minuterie* minuterie1_;
 };
