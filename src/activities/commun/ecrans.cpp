@@ -2,9 +2,9 @@
 
 #include "activities/commun/banqueicones.h"
 #include "activities/commun/cadreactivite.h"
-#include "activities/forteresse/forteresse.h"
-#include "activities/jumeaux/jumeaux.h"
 #include "core/programme.h"
+
+#include "inclusionsactivites.inc"
 
 namespace norva {
 namespace {
@@ -28,12 +28,11 @@ void enregistrer(Programme& programme)
 
 }
 
-// One line per activity: enregistrer<ScreenClass>(programme); the class names its catalogue entry.
+// Every activity folder's screen, as the build lists them; each class names its catalogue entry.
 void enregistrerecransactivites(Programme& programme)
 {
     banqueicones::enregistrerbanqueicones(programme);
-    enregistrer<jumeaux::EcranJumeaux>(programme);
-    enregistrer<forteresse::EcranForteresse>(programme);
+#include "enregistrementsactivites.inc"
 }
 
 }

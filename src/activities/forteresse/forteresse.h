@@ -76,4 +76,7 @@ private:
     int stock_ = pierresstock - 1;
 };
 
+// The screen the program registers for this activity.
+using Ecran = EcranForteresse;
+
 }
