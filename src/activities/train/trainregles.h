@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/hasard.h"
+
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,6 @@ inline constexpr int maxwagons = 4;
 inline constexpr int maxboutons = 4;
 // Stock pictures an item may name.
 inline constexpr int dernieredessin = 107;
-
-// A whole number in 0..k-1, drawn by the program's rule (the generator's in the screen, a
-// script in tests).
-using Tirer = std::function<int(int k)>;
 
 // A train as an item describes it: the pictures of its wagons from the locomotive on, and
 // the pictures of its buttons (the different numbers of the item in the order met, extras in
@@ -48,11 +45,11 @@ std::optional<Item> choisiritem(const Items& items, int& itemcourant);
 bool alenvers(int itemcourant);
 
 // Ten exchanges of two drawn buttons.
-void melanger(std::vector<int>& boutons, const Tirer& tirer);
+void melanger(std::vector<int>& boutons, SourceHasard& hasard);
 
 // The steps that prepare a train: choose the item, reverse it when its turn says so, shuffle
 // its buttons. Nothing when the lesson has no item that can be played.
-std::optional<Item> preparertrain(const Items& items, int& itemcourant, const Tirer& tirer);
+std::optional<Item> preparertrain(const Items& items, int& itemcourant, SourceHasard& hasard);
 
 // The train band and the train in it, for a train of 2 to 4 wagons: the band is `largeur`
 // wide and shows the train picture from `decalage` on, so it clips the train to its

@@ -1,4 +1,4 @@
-#include "activities/train/regles.h"
+#include "activities/train/trainregles.h"
 
 #include "platform/arrondi.h"
 #include "platform/texte.h"
@@ -77,25 +77,25 @@ std::optional<Item> choisiritem(const Items& items, int& itemcourant)
 
 bool alenvers(int itemcourant) { return itemcourant % 10 >= 5; }
 
-void melanger(std::vector<int>& boutons, const Tirer& tirer)
+void melanger(std::vector<int>& boutons, SourceHasard& hasard)
 {
     const int nombre = static_cast<int>(boutons.size());
     for (int n = 0; n < echanges; ++n) {
-        const int a = tirer(nombre);
-        const int b = tirer(nombre);
+        const int a = hasard.entier(nombre);
+        const int b = hasard.entier(nombre);
         if (a != b)
             std::swap(boutons[a], boutons[b]);
     }
 }
 
-std::optional<Item> preparertrain(const Items& items, int& itemcourant, const Tirer& tirer)
+std::optional<Item> preparertrain(const Items& items, int& itemcourant, SourceHasard& hasard)
 {
     std::optional<Item> train = choisiritem(items, itemcourant);
     if (!train)
         return std::nullopt;
     if (alenvers(itemcourant))
         std::reverse(train->sequence.begin(), train->sequence.end());
-    melanger(train->boutons, tirer);
+    melanger(train->boutons, hasard);
     return train;
 }
 

@@ -1,4 +1,4 @@
-#include "activities/train/regles.h"
+#include "activities/train/trainregles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,19 @@ namespace {
 
 // Draws given in advance; running out of them is a fault of the rule under test (it drew more
 // often than it should).
-class Script {
+class Script : public SourceHasard {
 public:
     Script(std::initializer_list<int> valeurs) : valeurs_(valeurs) {}
 
-    Tirer tirer()
+    double fraction() override { throw std::logic_error("the rule draws whole numbers only"); }
+    int entier(int k) override
     {
-        return [this](int k) {
-            if (valeurs_.empty())
-                throw std::logic_error("more draws than scripted");
-            const int v = valeurs_.front();
-            valeurs_.pop_front();
-            EXPECT_LT(v, k);
-            return v;
-        };
+        if (valeurs_.empty())
+            throw std::logic_error("more draws than scripted");
+        const int v = valeurs_.front();
+        valeurs_.pop_front();
+        EXPECT_LT(v, k);
+        return v;
     }
     std::size_t restants() const { return valeurs_.size(); }
 
@@ -144,7 +143,7 @@ TEST(TrainChoix, TheFifthToNinthTrainsOfEveryTenRunBackwards)
     int itemcourant = 0;
     for (int train = 1; train <= 20; ++train) {
         Script script = sansechange();
-        const std::optional<Item> item = preparertrain(items, itemcourant, script.tirer());
+        const std::optional<Item> item = preparertrain(items, itemcourant, script);
         ASSERT_TRUE(item);
         Nombres attendu = lireitem(items[(train - 1) % 5])->sequence;
         // The counter is already advanced: the fifth train reads 5.
@@ -164,14 +163,14 @@ TEST(TrainChoix, TenDrawnExchangesShuffleTheButtons)
     std::vector<int> boutons = {10, 20, 30, 40};
     // (0, 3) exchanges, (1, 1) does not, then (3, 2) and seven pairs alike.
     Script script({0, 3, 1, 1, 3, 2, 0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1, 1, 2, 2});
-    melanger(boutons, script.tirer());
+    melanger(boutons, script);
     EXPECT_EQ(boutons, (std::vector<int>{40, 20, 10, 30}));
     EXPECT_EQ(script.restants(), 0u);
 
     // Two buttons: the draws are in 0..1.
     std::vector<int> deux = {5, 6};
     Script autre({0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1});
-    melanger(deux, autre.tirer());
+    melanger(deux, autre);
     EXPECT_EQ(deux, (std::vector<int>{6, 5}));
 }
 
