@@ -400,6 +400,21 @@ TEST_F(EcranTrainTest, ContinueIgnoresAPressWithinATenthOfASecond)
     EXPECT_EQ(boutons(), 2);
 }
 
+TEST_F(EcranTrainTest, TheHintPointsAtContinueAfterNineSecondsAndGoesWithThePress)
+{
+    demarrer({1});
+    QWidget* indice = controle("Dessin8");
+    avancer(9000 - 1);
+    EXPECT_TRUE(indice->isHidden());
+    avancer(1);
+    EXPECT_FALSE(indice->isHidden());
+    EXPECT_EQ(indice->geometry(), zone(343, 120, 32, 32));
+    tests::sauverecran(feuille7(), "train-indice-640");
+    cliquer(continuer());
+    EXPECT_TRUE(indice->isHidden());
+    EXPECT_FALSE(controle<Minuterie>("Minuterie2")->actif());
+}
+
 TEST_F(EcranTrainTest, ButtonsAreJudgedOnlyWhileThePointerBlinks)
 {
     demarrer({1});
