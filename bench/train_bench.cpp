@@ -2,10 +2,9 @@
 // the screen, reads its train, presses "Continue" and fills the wagons while the event loop runs,
 // and an independent clock notes when each watched picture shows or hides. Lateness is the
 // moment seen minus the moment due, in milliseconds, over every event of the phase:
-// - laying: a train filled without error lays its seven pieces, one every 0.4 s from the last
-//   press, and the next train's "Continue" shows 0.4 s after the seventh;
-// - pause: a train filled after two errors lays nothing, and the next train comes 2 s after the
-//   last press;
+// - end of a train (argument: the errors made): without error the seven pieces are laid one
+//   every 0.4 s from the last press and the next train's "Continue" shows 0.4 s after the
+//   seventh; after two errors nothing is laid and the next train comes 2 s after the last press;
 // - blinking: the pointer over the wagon to fill, on a 300 ms beat, hides at the fifth tick and
 //   shows again at the sixth, every fifteen hundred milliseconds.
 #include "activities/commun/cadreactivite.h"
@@ -160,9 +159,12 @@ void rapporter(benchmark::State& etat, std::vector<double> retards)
     etat.counters["retard_signe_max_ms"] = retards.back();
 }
 
-// A train filled without error: seven pieces every 0.4 s, then the next train.
-void poseReelle(benchmark::State& etat)
+// The end of a train filled after that many errors: without error its seven pieces are laid one
+// every 0.4 s from the last press, the next train 0.4 s after the seventh; after two errors
+// nothing is laid and the next train comes 2 s after the last press.
+void finDeTrainReelle(benchmark::State& etat)
 {
+    const int erreurs = static_cast<int>(etat.range(0));
     Banc banc;
     std::vector<double> retards;
     for (auto _ : etat) {
@@ -173,6 +175,8 @@ void poseReelle(benchmark::State& etat)
         for (int j = 0; j < norva::train::stockplein; ++j)
             chronique.surveiller(banc.element<QWidget>("Dessin5", j));
         chronique.surveiller(banc.continuer());
+        for (int e = 0; e < erreurs; ++e)
+            banc.presser(0, false);
         for (std::size_t w = 0; w + 1 < banc.wagons(); ++w)
             banc.presser(w, true);
         etat.ResumeTiming();
@@ -183,44 +187,16 @@ void poseReelle(benchmark::State& etat)
         etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - chronique.debut).count());
 
         etat.PauseTiming();
+        // When the n-th showing is due: piece n at 0.4 n s, then the next train; or the next
+        // train alone, after 2 s.
+        const auto du = [erreurs](int n) { return erreurs == 0 ? attentepiece * n : attentefin; };
+        const int attendus = erreurs == 0 ? norva::train::stockplein + 1 : 1;
         int montres = 0;
         for (const Chronique::Evenement& e : chronique.evenements)
             if (e.montre)
-                retards.push_back(e.ms - attentepiece * montres++);
-        if (montres != norva::train::stockplein + 1)
+                retards.push_back(e.ms - du(montres++));
+        if (montres != attendus)
             etat.SkipWithError("a piece or the next train was not seen");
-        banc.fermer();
-        etat.ResumeTiming();
-    }
-    rapporter(etat, retards);
-}
-
-// A train filled after two errors: two seconds to see it, then the next train.
-void pauseReelle(benchmark::State& etat)
-{
-    Banc banc;
-    std::vector<double> retards;
-    for (auto _ : etat) {
-        etat.PauseTiming();
-        banc.ouvrir();
-        banc.lire();
-        Chronique chronique;
-        chronique.surveiller(banc.continuer());
-        banc.presser(0, false);
-        banc.presser(0, false);
-        for (std::size_t w = 0; w + 1 < banc.wagons(); ++w)
-            banc.presser(w, true);
-        etat.ResumeTiming();
-
-        chronique.debut = Horloge::now();
-        banc.presser(banc.wagons() - 1, true);
-        tourner([&] { return !banc.continuer()->isHidden(); });
-        etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - chronique.debut).count());
-
-        etat.PauseTiming();
-        for (const Chronique::Evenement& e : chronique.evenements)
-            if (e.montre)
-                retards.push_back(e.ms - attentefin);
         banc.fermer();
         etat.ResumeTiming();
     }
@@ -262,8 +238,8 @@ void clignotementReel(benchmark::State& etat)
     rapporter(etat, retards);
 }
 
-BENCHMARK(poseReelle)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(pauseReelle)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(finDeTrainReelle)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(finDeTrainReelle)->Arg(2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(clignotementReel)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }
