@@ -1,7 +1,7 @@
 #include "activities/train/train.h"
 
 #include "activities/commun/banqueicones.h"
-#include "activities/commun/cadreactivitebouton.h"
+#include "platform/boiteimage.h"
 #include "activities/train/traindessins.h"
 #include "core/catalogue.h"
 #include "core/mdi1.h"
