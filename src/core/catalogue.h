@@ -88,7 +88,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
     {.index = 2, .lettre = 'C', .ecran = "Feuille7", .code = 7, .titre = "Le train", .titremenu = u8"Le &train", .image = "train",
      .premier = 106, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 201201,
      .controle = Controle::train, .notation = Notation::points, .decalagelegende = 3,
-     .aide = {u8"Cette activité vise développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres.",
+     .aide = {u8"Cette activité vise à développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres.",
               u8"Le train transporte deux à quatre illustrations.",
               u8"Après avoir mémorisé la suite des éléments, le jeune appuie sur le bouton « CONTINUE ».",
               u8"Toutes les illustrations s'effacent.  Avec la souris, il faut placer chaque illustration "

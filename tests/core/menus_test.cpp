@@ -224,7 +224,7 @@ TEST_F(Menubar, HelpTextsFollowTheCurrentScreen)
          "place le curseur sur ce bouton et clique avec la souris.",
          Icone::avertissement},
         {7, false,
-         "Cette activité vise développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres."
+         "Cette activité vise à développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres."
          "\r\n\r\nLe train transporte deux à quatre illustrations.\r\n\r\nAprès avoir mémorisé la suite des éléments, "
          "le jeune appuie sur le bouton « CONTINUE ».\r\n\r\nToutes les illustrations s'effacent.  Avec la souris, il "
          "faut placer chaque illustration dans son wagon en appuyant sur les boutons.",
