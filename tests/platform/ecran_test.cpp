@@ -40,14 +40,15 @@ TEST(MesureEcran, AnImposedScreenStandsUntilWithdrawn)
     EXPECT_DOUBLE_EQ(mesureecran().twipsparpixelx, reelle.twipsparpixelx);
 }
 
-TEST(Pointeur, GoesToTheScreenPointInPixels)
+TEST(Pointeur, OffscreenRecordsThePointWithoutMovingThePointer)
 {
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
     const QPoint depart = QCursor::pos();
-    placerpointeur(123, 45);
-    EXPECT_EQ(QCursor::pos(), QPoint(123, 45));
-    placerpointeur(0, 0);
-    EXPECT_EQ(QCursor::pos(), QPoint(0, 0));
-    placerpointeur(depart.x(), depart.y());
+    placerpointeur(QPoint(123, 45));
+    EXPECT_EQ(dernierpointeur(), QPoint(123, 45));
+    placerpointeur(QPoint(0, 0));
+    EXPECT_EQ(dernierpointeur(), QPoint(0, 0));
+    EXPECT_EQ(QCursor::pos(), depart) << "no pointer move reaches the screens";
 }
 
 }
