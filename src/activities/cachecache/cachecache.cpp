@@ -2,9 +2,10 @@
 
 #include "activities/cachecache/vignette.h"
 #include "activities/commun/banqueicones.h"
-#include "core/programme.h"
-#include "learner/coureur.h"
+#include "activities/commun/dessin.h"
+#include "core/module11.h"
 #include "platform/arrondi.h"
+#include "platform/hasard.h"
 #include "platform/minuterie.h"
 #include "platform/pointeur.h"
 
@@ -12,8 +13,6 @@
 
 namespace norva::cachecache {
 namespace {
-
-constexpr int activitecachecache = 1;
 
 // Pace of the activity, in milliseconds.
 constexpr int battementplacement = 300;
@@ -39,8 +38,6 @@ constexpr Point depart{352, 156};
 // Where a picture in a cell waits, out of sight.
 constexpr QPoint garage(-34, 0);
 
-QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
-
 QString image(const char* nom) { return QString(":/activites/cachecache/%1.svg").arg(nom); }
 
 QRect carre(QPoint coin, int cote) { return QRect(coin, QSize(cote, cote)); }
@@ -49,8 +46,8 @@ QPoint enqt(Point p) { return QPoint(p.x, p.y); }
 
 }
 
-Feuille5::Feuille5(Programme& programme, QWidget* zone)
-    : CadreActivite(programme, zone, activitecachecache), minuterie1_(new Minuterie(this, "Minuterie1")),
+EcranCacheCache::EcranCacheCache(Programme& programme, QWidget* zone)
+    : CadreActivite(programme, zone, ficheactivite()), minuterie1_(new Minuterie(this, "Minuterie1")),
       minuterie2_(new Minuterie(this, "Minuterie2")), minuterie3_(new Minuterie(this, "Minuterie3"))
 {
     setMouseTracking(true);
@@ -69,7 +66,7 @@ Feuille5::Feuille5(Programme& programme, QWidget* zone)
     connect(minuterie2_, &Minuterie::tic, this, protege([this] { battregain(); }));
 }
 
-void Feuille5::construireplateau()
+void EcranCacheCache::construireplateau()
 {
     forme3_ = new Vignette("Forme3", this);
     forme3_->setGeometry(placeplateau);
@@ -86,7 +83,7 @@ void Feuille5::construireplateau()
     cacherplateau();
 }
 
-void Feuille5::construirebarre()
+void EcranCacheCache::construirebarre()
 {
     auto* barre = new Vignette("Forme4", this);
     barre->setGeometry(placebarre);
@@ -101,7 +98,7 @@ void Feuille5::construirebarre()
     }
 }
 
-void Feuille5::commencer()
+void EcranCacheCache::commencer()
 {
     banqueicones::charger();
     Module11& etat = g();
@@ -115,14 +112,14 @@ void Feuille5::commencer()
     }
 }
 
-Items Feuille5::items() const
+Items EcranCacheCache::items() const
 {
     Items items;
     std::copy_n(g().itemslecon.begin() + 1, nbitems, items.begin());
     return items;
 }
 
-void Feuille5::essai()
+void EcranCacheCache::essai()
 {
     minuterie1_->setactif(false);
     montrergagnees();
@@ -130,7 +127,7 @@ void Feuille5::essai()
     placement_.reset();
 
     Module11& etat = g();
-    std::optional<Essai> prepare = prepareressai(items(), etat.itemcourant, etat.historiqueitems, hasardprogramme());
+    std::optional<Essai> prepare = prepareressai(items(), etat.itemcourant, etat.historiqueitems, Hasard::instance());
     if (!prepare) {
         passerlecon();
         return;
@@ -148,7 +145,7 @@ void Feuille5::essai()
 }
 
 // The pictures already won, each in its slot.
-void Feuille5::montrergagnees()
+void EcranCacheCache::montrergagnees()
 {
     g().bonnesreponses = gagnees_.nombre();
     for (int i = 0; i < nbemplacements; ++i) {
@@ -159,7 +156,7 @@ void Feuille5::montrergagnees()
     }
 }
 
-void Feuille5::cacherplateau()
+void EcranCacheCache::cacherplateau()
 {
     forme3_->hide();
     for (int k = 0; k < nbcases; ++k) {
@@ -173,7 +170,7 @@ void Feuille5::cacherplateau()
         bouton(boutoncontinuer)->hide();
 }
 
-void Feuille5::continuer()
+void EcranCacheCache::continuer()
 {
     for (Vignette* dessin : dessin8_)
         dessin->hide();
@@ -184,19 +181,19 @@ void Feuille5::continuer()
     minuterie1_->setactif(true);
 }
 
-void Feuille5::ramenerpointeur()
+void EcranCacheCache::ramenerpointeur()
 {
     const QPoint point(echelonner(depart.x), echelonner(depart.y));
     placerpointeur(mapToGlobal(point));
     survoler(depart);
 }
 
-Point Feuille5::design(QPoint ecran) const
+Point EcranCacheCache::design(QPoint ecran) const
 {
     return {arrondi(ecran.x() / g().echelle), arrondi(ecran.y() / g().echelle)};
 }
 
-void Feuille5::mouseMoveEvent(QMouseEvent* evenement)
+void EcranCacheCache::mouseMoveEvent(QMouseEvent* evenement)
 {
     if (!minuterie1_->actif()) {
         CadreActivite::mouseMoveEvent(evenement);
@@ -205,7 +202,7 @@ void Feuille5::mouseMoveEvent(QMouseEvent* evenement)
     protege([this, evenement] { survoler(design(evenement->position().toPoint())); })();
 }
 
-void Feuille5::survoler(Point pointeur)
+void EcranCacheCache::survoler(Point pointeur)
 {
     if (!placement_->survoler(pointeur))
         return;
@@ -227,7 +224,7 @@ void Feuille5::survoler(Point pointeur)
 }
 
 // The picture being placed, floating or in a cell, blinks.
-void Feuille5::battre()
+void EcranCacheCache::battre()
 {
     visible_ = imagevisible(battements_);
     battements_ = compteursuivant(battements_);
@@ -236,7 +233,7 @@ void Feuille5::battre()
         dessin8_[occupee]->setVisible(visible_);
 }
 
-void Feuille5::mouseReleaseEvent(QMouseEvent* evenement)
+void EcranCacheCache::mouseReleaseEvent(QMouseEvent* evenement)
 {
     if (!minuterie1_->actif()) {
         CadreActivite::mouseReleaseEvent(evenement);
@@ -249,7 +246,7 @@ void Feuille5::mouseReleaseEvent(QMouseEvent* evenement)
     })();
 }
 
-void Feuille5::deposer(Point pointeur)
+void EcranCacheCache::deposer(Point pointeur)
 {
     const Depot depot = placement_->deposer(pointeur);
     if (depot == Depot::rien)
@@ -278,19 +275,19 @@ void Feuille5::deposer(Point pointeur)
 }
 
 // The latest mark lies over the other.
-void Feuille5::marquer(int marque)
+void EcranCacheCache::marquer(int marque)
 {
     dessin4_[marque]->show();
     dessin4_[marque]->raise();
 }
 
-Tache Feuille5::apreserreur()
+Tache EcranCacheCache::apreserreur()
 {
     co_await attendre(attenteerreur);
     essai();
 }
 
-void Feuille5::gagner()
+void EcranCacheCache::gagner()
 {
     tics_ = 0;
     dessin2_[gagnees_.nombre()]->choisirdessin(placement_->essai().dessincible());
@@ -298,7 +295,7 @@ void Feuille5::gagner()
     minuterie2_->setactif(true);
 }
 
-void Feuille5::battregain()
+void EcranCacheCache::battregain()
 {
     const int creneau = gagnees_.nombre();
     dessin2_[creneau]->setVisible(gainvisible(tics_));
@@ -317,15 +314,10 @@ void Feuille5::battregain()
         essai();
 }
 
-Tache Feuille5::revoirbarre()
+Tache EcranCacheCache::revoirbarre()
 {
     co_await attendre(attenteerreur);
     finirlecon();
-}
-
-void Feuille5::passerlecon()
-{
-    // etc. after the skeleton: the runner's passerlecon
 }
 
 }

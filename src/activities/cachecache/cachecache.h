@@ -21,10 +21,11 @@ class Vignette;
 //
 // The pictures won, the item in use, the history of targets and the points are kept with the
 // learner, so a lesson left through the quit button comes back with its won pictures.
-class Feuille5 : public CadreActivite {
+class EcranCacheCache : public CadreActivite {
     Q_OBJECT
 public:
-    Feuille5(Programme& programme, QWidget* zone);
+    EcranCacheCache(Programme& programme, QWidget* zone);
+    static const FicheActivite& ficheactivite() { return *ficheparlettre('B'); }
 
 protected:
     void commencer() override;
@@ -54,9 +55,6 @@ private:
     void battregain();
     // Every slot already filled when the lesson comes back: the bar is seen, the lesson ends.
     Tache revoirbarre();
-    // A lesson none of whose items can be played is passed over, as the runner passes over a
-    // lesson it cannot read.
-    void passerlecon();
 
     Point design(QPoint ecran) const;
     Items items() const;

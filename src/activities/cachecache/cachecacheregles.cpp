@@ -32,23 +32,6 @@ constexpr int battementscycle = 5;
 constexpr int compteurmaximum = 10000;
 constexpr int dernierticgain = 6;
 
-// The first four non-empty terms of an item cut at spaces, each cut to its first four
-// characters.
-std::vector<std::string> termes(std::string_view item)
-{
-    std::vector<std::string> liste;
-    std::size_t i = 0;
-    while (liste.size() < nbcases) {
-        const std::size_t debut = item.find_first_not_of(' ', i);
-        if (debut == std::string_view::npos)
-            break;
-        const std::size_t fin = std::min(item.find(' ', debut), item.size());
-        liste.emplace_back(item.substr(debut, std::min(fin - debut, longueurterme)));
-        i = fin;
-    }
-    return liste;
-}
-
 // The stock picture a term names, -1 when none: four characters give at most "9e99", far
 // beyond the stock whatever the rounding.
 int numerodessin(std::string_view terme)
@@ -64,12 +47,12 @@ int numerodessin(std::string_view terme)
 
 std::optional<std::vector<int>> lireitem(std::string_view texte)
 {
-    const std::vector<std::string> liste = termes(texte);
+    const std::vector<std::string> liste = termes(texte, nbcases);
     if (liste.size() < minimumimages)
         return std::nullopt;
     std::vector<int> dessins;
     for (const std::string& terme : liste) {
-        const int numero = numerodessin(terme);
+        const int numero = numerodessin(std::string_view(terme).substr(0, longueurterme));
         if (numero < 0)
             return std::nullopt;
         dessins.push_back(numero);
@@ -93,12 +76,12 @@ std::optional<std::vector<int>> choisiritem(const Items& items, int& itemcourant
     }
 }
 
-void melanger(std::vector<int>& dessins, const SourceHasard& hasard)
+void melanger(std::vector<int>& dessins, SourceHasard& hasard)
 {
     const int k = static_cast<int>(dessins.size());
     for (int n = 0; n < echanges; ++n) {
-        const int a = tirer(hasard, k);
-        const int b = tirer(hasard, k);
+        const int a = hasard.entier(k);
+        const int b = hasard.entier(k);
         if (a != b)
             std::swap(dessins[a], dessins[b]);
     }
@@ -106,20 +89,20 @@ void melanger(std::vector<int>& dessins, const SourceHasard& hasard)
 
 char codecible(int itemcourant, int t) { return static_cast<char>(48 + 4 * itemcourant + t); }
 
-int tirercible(int itemcourant, int nbimages, std::string& historique, const SourceHasard& hasard)
+int tirercible(int itemcourant, int nbimages, std::string& historique, SourceHasard& hasard)
 {
     if (historique.size() > longueurhistorique)
         historique.resize(longueurhistorique);
-    int t = tirer(hasard, nbimages);
+    int t = hasard.entier(nbimages);
     for (int tirages = 1;
          tirages < tiragescible && historique.find(codecible(itemcourant, t)) != std::string::npos; ++tirages)
-        t = tirer(hasard, nbimages);
+        t = hasard.entier(nbimages);
     historique += codecible(itemcourant, t);
     return t;
 }
 
 std::optional<Essai> prepareressai(const Items& items, int& itemcourant, std::string& historique,
-                                   const SourceHasard& hasard)
+                                   SourceHasard& hasard)
 {
     std::optional<std::vector<int>> dessins = choisiritem(items, itemcourant);
     if (!dessins)

@@ -1,5 +1,5 @@
 #pragma once
-#include "activities/commun/hasard.h"
+#include "platform/hasard.h"
 
 #include <array>
 #include <optional>
@@ -45,7 +45,7 @@ struct Essai {
 std::optional<std::vector<int>> choisiritem(const Items& items, int& itemcourant);
 
 // Ten exchanges of two drawn cells.
-void melanger(std::vector<int>& dessins, const SourceHasard& hasard);
+void melanger(std::vector<int>& dessins, SourceHasard& hasard);
 
 // Code kept in the history for target t of the item before `itemcourant` (already advanced).
 char codecible(int itemcourant, int t);
@@ -53,12 +53,12 @@ char codecible(int itemcourant, int t);
 // Draws the target among `nbimages` cells: the history is cut to its first 14 characters, then
 // t is drawn again while its code is in the history, 25 draws at most (the last taken as it
 // comes); the code of the chosen t is appended to the history.
-int tirercible(int itemcourant, int nbimages, std::string& historique, const SourceHasard& hasard);
+int tirercible(int itemcourant, int nbimages, std::string& historique, SourceHasard& hasard);
 
 // The steps that prepare a trial: choose the item, shuffle it, draw the target. Nothing when the
 // lesson has no item that can be played.
 std::optional<Essai> prepareressai(const Items& items, int& itemcourant, std::string& historique,
-                                   const SourceHasard& hasard);
+                                   SourceHasard& hasard);
 
 struct Point {
     int x = 0;

@@ -3,26 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <memory>
+#include <stdexcept>
 
 namespace norva::cachecache {
 namespace {
 
-// Random fractions given in advance, in the order they are drawn; the test fails when the
-// rules draw more than it gave.
-SourceHasard script(std::initializer_list<double> fractions)
-{
-    auto reste = std::make_shared<std::deque<double>>(fractions);
-    return [reste] {
-        if (reste->empty()) {
-            ADD_FAILURE() << "a draw beyond the script";
-            return 0.0;
-        }
-        const double f = reste->front();
-        reste->pop_front();
+// Random fractions given in advance, in the order they are drawn: the draw rule turns each
+// into a cell, so a test sees which cells the rule draws among. Running out of them is a fault
+// of the rule under test (it drew more often than it should).
+class Script : public SourceHasard {
+public:
+    Script(std::initializer_list<double> fractions) : fractions_(fractions) {}
+
+    double fraction() override
+    {
+        if (fractions_.empty())
+            throw std::logic_error("more draws than scripted");
+        const double f = fractions_.front();
+        fractions_.pop_front();
         return f;
-    };
-}
+    }
+    std::size_t restants() const { return fractions_.size(); }
+
+private:
+    std::deque<double> fractions_;
+};
 
 // The fraction that draws n among k cells.
 double fraction(int n, int k) { return (n + 0.1) / k; }
@@ -41,7 +46,7 @@ TEST(CacheCacheItem, TwoToFourStockPicturesNamedByNumber)
         {"12.6 3", std::vector{13, 3}},
         {"3abc 7", std::vector{3, 7}},
         {"40 40", std::vector{40, 40}},
-        {"10007 2", std::vector{100, 2}}, // cut to its first four characters
+        {"45.51 2", std::vector{46, 2}}, // "45.5", to the even neighbour
         {"5", std::nullopt},
         {"", std::nullopt},
         {"     ", std::nullopt},
@@ -81,45 +86,54 @@ TEST(CacheCacheItem, ALessonWithoutAnyPlayableItemGivesNoTrial)
     const Items items = {"5", "", "200 3", "x", "1 2 3 4000"};
     int itemcourant = 3;
     std::string historique = "AB";
+    Script aucun({});
     EXPECT_EQ(choisiritem(items, itemcourant), std::nullopt);
-    EXPECT_EQ(prepareressai(items, itemcourant, historique, script({})), std::nullopt);
+    EXPECT_EQ(prepareressai(items, itemcourant, historique, aucun), std::nullopt);
     EXPECT_EQ(itemcourant, 3);
     EXPECT_EQ(historique, "AB");
 }
 
 TEST(CacheCacheTrial, TheShuffleExchangesOnlyCellsInUse)
 {
-    // Fractions near 1 draw the last cell of the trial, never one beyond it.
+    // Ten exchanges; fractions near 1 draw the last cell of the trial, never one beyond it.
     std::vector<int> deux = {5, 31};
-    melanger(deux, script({0.99, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
-                           0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5}));
+    Script pourdeux({0.99, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
+                     0.5, 0.5});
+    melanger(deux, pourdeux);
     EXPECT_EQ(deux, (std::vector{31, 5}));
+    EXPECT_EQ(pourdeux.restants(), 0u);
 
     std::vector<int> trois = {1, 2, 3};
-    melanger(trois, script({0.99, 0.0, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4,
-                            0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4}));
+    Script pourtrois({0.99, 0.0, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4,
+                      0.4, 0.4});
+    melanger(trois, pourtrois);
     EXPECT_EQ(trois, (std::vector{3, 2, 1}));
+    EXPECT_EQ(pourtrois.restants(), 0u);
 }
 
 TEST(CacheCacheTrial, TheTargetAvoidsTheRecentHistory)
 {
     // Item 2 (itemcourant already 3): codes 48 + 12 + t, "<" for t = 0 ... "?" for t = 3.
     std::string historique = "<=";
-    EXPECT_EQ(tirercible(3, 4, historique, script({fraction(0, 4), fraction(1, 4), fraction(3, 4)})), 3);
+    Script troistirages({fraction(0, 4), fraction(1, 4), fraction(3, 4)});
+    EXPECT_EQ(tirercible(3, 4, historique, troistirages), 3);
     EXPECT_EQ(historique, "<=?");
+    EXPECT_EQ(troistirages.restants(), 0u);
 
-    // The history keeps its first 14 characters before the new code.
+    // The history is cut to its first 14 characters before it is searched: item 4 ("D", "E").
     historique = "0123456789ABCDEFG";
-    EXPECT_EQ(tirercible(1, 2, historique, script({fraction(1, 2)})), 1);
-    EXPECT_EQ(historique, "0123456789ABCD5");
+    Script untirage({fraction(1, 2), 0.0});
+    EXPECT_EQ(tirercible(5, 2, historique, untirage), 1);
+    EXPECT_EQ(historique, "0123456789ABCDE");
+    EXPECT_EQ(untirage.restants(), 1u);
 
     // Every code already there: the 25th draw is taken as it comes.
     historique = "45";
-    EXPECT_EQ(tirercible(1, 2, historique,
-                         script({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1,
-                                 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.9})),
-              1);
+    Script vingtcinq({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1,
+                      0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.9, 0.1});
+    EXPECT_EQ(tirercible(1, 2, historique, vingtcinq), 1);
     EXPECT_EQ(historique, "455");
+    EXPECT_EQ(vingtcinq.restants(), 1u);
 }
 
 TEST(CacheCacheTrial, PreparedFromTheItemWithItsTargetInTheHistory)
@@ -128,16 +142,16 @@ TEST(CacheCacheTrial, PreparedFromTheItemWithItsTargetInTheHistory)
     int itemcourant = 1;
     std::string historique;
     // Ten exchanges on three cells (the first swaps 0 and 2), then the target.
-    const std::optional<Essai> essai =
-        prepareressai(items, itemcourant, historique,
-                      script({0.0, 0.99, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
-                              0.5, 0.5, 0.5, 0.5, fraction(2, 3)}));
+    Script tirages({0.0, 0.99, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
+                    0.5, 0.5, fraction(2, 3)});
+    const std::optional<Essai> essai = prepareressai(items, itemcourant, historique, tirages);
     ASSERT_TRUE(essai);
     EXPECT_EQ(essai->dessins, (std::vector{88, 31, 5}));
     EXPECT_EQ(essai->cible, 2);
     EXPECT_EQ(essai->dessincible(), 5);
     EXPECT_EQ(itemcourant, 3);
     EXPECT_EQ(historique, std::string(1, static_cast<char>(48 + 12 + 2)));
+    EXPECT_EQ(tirages.restants(), 0u);
 }
 
 TEST(CacheCacheBoard, TheCellUnderThePointer)
