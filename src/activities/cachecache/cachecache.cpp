@@ -71,16 +71,19 @@ void EcranCacheCache::construireplateau()
     forme3_ = new Vignette("Forme3", this);
     forme3_->setGeometry(placeplateau);
     forme3_->choisirimage(image("plateau"));
+    forme3_->hide();
     for (int k = 0; k < nbcases; ++k) {
         forme1_[k] = new Vignette(nomindice("Forme1", k), this);
         forme1_[k]->setGeometry(carre(enqt(coincase(k)), cotecase));
         forme1_[k]->choisirimage(image("case"));
+        forme1_[k]->hide();
         dessin8_[k] = new Vignette(nomindice("Dessin8", k), this);
         dessin8_[k]->setGeometry(carre(enqt(coindessin(k)), cotedessin));
+        dessin8_[k]->hide();
     }
     dessin1_ = new Vignette("Dessin1", this);
     dessin1_->setGeometry(carre(garage, cotedessin));
-    cacherplateau();
+    dessin1_->hide();
 }
 
 void EcranCacheCache::construirebarre()
@@ -166,8 +169,7 @@ void EcranCacheCache::cacherplateau()
     for (Vignette* marque : dessin4_)
         marque->hide();
     dessin1_->hide();
-    if (bouton(boutoncontinuer))
-        bouton(boutoncontinuer)->hide();
+    bouton(boutoncontinuer)->hide();
 }
 
 void EcranCacheCache::continuer()
