@@ -276,11 +276,11 @@ void EcranCacheCache::deposer(Point pointeur)
         gagner();
 }
 
-// The latest mark lies over the other.
+// Both marks stand at one place: the latest covers the other.
 void EcranCacheCache::marquer(int marque)
 {
+    dessin4_[1 - marque]->hide();
     dessin4_[marque]->show();
-    dessin4_[marque]->raise();
 }
 
 Tache EcranCacheCache::apreserreur()

@@ -328,6 +328,7 @@ TEST_F(CacheCache, DropsOutsideAFreeCellDoNothingAndAWrongTrialCostsOnePointAtMo
     deposer(t);
     EXPECT_EQ(g().pointslecon, 9);
     EXPECT_FALSE(marque(0)->isHidden());
+    EXPECT_TRUE(marque(1)->isHidden()) << "the right mark covers the wrong one";
     EXPECT_EQ(plateau().size(), 3u);
     EXPECT_TRUE(barre().empty()) << "nothing won after a wrong drop";
     tests::sauverecran(feuille5(), "cachecache-juste-apres-erreur-640");
