@@ -11,6 +11,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace norva::cachecache {
 namespace {
 
@@ -235,9 +237,15 @@ void EcranCacheCache::battre()
         dessin8_[occupee]->setVisible(visible_);
 }
 
+void EcranCacheCache::mousePressEvent(QMouseEvent* evenement)
+{
+    fermeturebilan_ = g().bilanouvert != 0;
+    CadreActivite::mousePressEvent(evenement);
+}
+
 void EcranCacheCache::mouseReleaseEvent(QMouseEvent* evenement)
 {
-    if (!minuterie1_->actif()) {
+    if (std::exchange(fermeturebilan_, false) || !minuterie1_->actif()) {
         CadreActivite::mouseReleaseEvent(evenement);
         return;
     }

@@ -30,6 +30,7 @@ public:
 protected:
     void commencer() override;
     void continuer() override;
+    void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
@@ -74,6 +75,8 @@ private:
     int battements_ = 0;
     // Whether the picture being placed shows at this tick of its blinking.
     bool visible_ = true;
+    // The press closed the results report over the screen: its release drops nothing.
+    bool fermeturebilan_ = false;
     int tics_ = 0;
 };
 

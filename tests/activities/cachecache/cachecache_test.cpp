@@ -436,6 +436,39 @@ TEST_F(CacheCache, PressesWhileAPictureIsWonOrBeforeContinueAreNotTaken)
     EXPECT_EQ(g().pointslecon, 10);
 }
 
+TEST_F(CacheCache, AClickThatClosesTheResultsReportDropsNothing)
+{
+    eleve(parcours({3}));
+    identifier();
+    const std::map<int, QString> memoire = plateau();
+    appuyercontinuer();
+    const int t = cible(memoire, flottante()->accessibleName());
+    g().bilanouvert = -1;
+    deposer(t);
+    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_TRUE(marque(0)->isHidden());
+    EXPECT_EQ(dessincase(t)->accessibleName(), flottante()->accessibleName()) << "still being placed";
+    deposer(t);
+    EXPECT_FALSE(marque(0)->isHidden());
+}
+
+TEST_F(CacheCache, TheHintPointsAtContinueAfterNineSeconds)
+{
+    eleve(parcours({3}));
+    identifier();
+    QWidget* indice = controle("Dessin3");
+    avancer(9000 - 1);
+    EXPECT_TRUE(indice->isHidden());
+    avancer(1);
+    EXPECT_FALSE(indice->isHidden());
+    EXPECT_EQ(indice->geometry(), QRect(s(524), s(160), s(32), s(32)));
+    tests::sauverecran(feuille5(), "cachecache-indice-640");
+    appuyercontinuer();
+    EXPECT_TRUE(indice->isHidden());
+    avancer(9000);
+    EXPECT_TRUE(indice->isHidden());
+}
+
 TEST_F(CacheCache, TheSixthWinEndsTheLessonAtOnceEvenBelowZero)
 {
     eleve(parcours({1, 2}), [](Module11& e) {
