@@ -223,7 +223,6 @@ void EcranCacheCache::survoler(Point pointeur)
         const Point coin = coinflottant(pointeur);
         dessin1_->move(echelonner(coin.x), echelonner(coin.y));
         dessin1_->setVisible(visible_);
-        dessin1_->raise();
     }
 }
 

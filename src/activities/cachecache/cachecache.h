@@ -44,7 +44,6 @@ private:
     void cacherplateau();
 
     // The placing phase: the target follows the pointer until it is dropped into a cell.
-    void commencerplacement();
     void survoler(Point pointeur);
     void battre();
     void deposer(Point pointeur);

@@ -18,7 +18,6 @@ public:
     void choisirimage(const QString& chemin);
     // Stock picture `numero`; nothing to show outside the stock.
     void choisirdessin(int numero);
-    int dessin() const { return dessin_; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
