@@ -79,4 +79,7 @@ private:
     int tics_ = 0;
 };
 
+// The screen the program registers for this activity.
+using Ecran = EcranCacheCache;
+
 }

@@ -1,12 +1,11 @@
 #include "activities/cachecache/cachecache.h"
 
 #include "activities/cachecache/vignette.h"
-#include "activities/commun/cadreactivitebouton.h"
 #include "core/catalogue.h"
-#include "core/mdi1.h"
-#include "core/nomsecrans.h"
 #include "core/menusactions.h"
+#include "core/nomsecrans.h"
 #include "platform/arrondi.h"
+#include "platform/boiteimage.h"
 #include "platform/pointeur.h"
 
 #include "support/ecrans.h"
