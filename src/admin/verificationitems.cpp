@@ -40,22 +40,6 @@ bool numerodessin(double valeur)
     return n >= 0 && n <= 107;
 }
 
-// The first `maximum` non-empty terms of an item cut at spaces.
-std::vector<std::string> termes(const std::string& item, std::size_t maximum)
-{
-    std::vector<std::string> liste;
-    std::size_t i = 0;
-    while (liste.size() < maximum) {
-        i = item.find_first_not_of(' ', i);
-        if (i == std::string::npos)
-            break;
-        const std::size_t fin = std::min(item.find(' ', i), item.size());
-        liste.push_back(item.substr(i, fin - i));
-        i = fin;
-    }
-    return liste;
-}
-
 // A term whose value is 0 is a number only when it is written "0".
 bool estnombre(const std::string& terme) { return valeurnumerique(terme) != 0 || terme == "0"; }
 

@@ -79,7 +79,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
               u8"Le jeune place le curseur sur ce bouton et clique avec la souris."}},
     {.index = 1, .lettre = 'B', .ecran = "Feuille5", .code = 5, .titre = "Le jeu de cache-cache", .titremenu = u8"Le jeu de &cache-cache",
      .image = "cachecache", .premier = 51, .nblecons = 55, .nbitems = 5, .disposition = Disposition::zone,
-     .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points,
+     .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points, .gardecontinuer = 0,
      .aide = {u8"Cette activité vise à développer la concentration et la mémoire visuelle.",
               u8"Deux à quatre dessins, formes ou lettres sont présentés au haut de l'écran.",
               u8"Après avoir observé la position de chaque élément, le jeune appuie sur le bouton «CONTINUE».",

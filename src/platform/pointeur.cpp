@@ -1,9 +1,24 @@
 #include "platform/pointeur.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 
 namespace norva {
+namespace {
 
-void placerpointeur(int x, int y) { QCursor::setPos(x, y); }
+std::optional<QPoint> dernier;
+
+bool sanspointeur() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+}
+
+void placerpointeur(QPoint point)
+{
+    dernier = point;
+    if (!sanspointeur())
+        QCursor::setPos(point);
+}
+
+std::optional<QPoint> dernierpointeur() { return dernier; }
 
 }

@@ -14,6 +14,21 @@ std::string sansespaces(std::string_view texte)
     return std::string(texte.substr(debut, texte.find_last_not_of(' ') - debut + 1));
 }
 
+std::vector<std::string> termes(std::string_view item, std::size_t maximum)
+{
+    std::vector<std::string> liste;
+    std::size_t i = 0;
+    while (liste.size() < maximum) {
+        i = item.find_first_not_of(' ', i);
+        if (i == std::string_view::npos)
+            break;
+        const std::size_t fin = std::min(item.find(' ', i), item.size());
+        liste.emplace_back(item.substr(i, fin - i));
+        i = fin;
+    }
+    return liste;
+}
+
 namespace {
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }

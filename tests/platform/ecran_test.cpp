@@ -40,14 +40,29 @@ TEST(MesureEcran, AnImposedScreenStandsUntilWithdrawn)
     EXPECT_DOUBLE_EQ(mesureecran().twipsparpixelx, reelle.twipsparpixelx);
 }
 
-TEST(Pointeur, GoesToTheScreenPointInPixels)
+// The offscreen platform of the tests; the X11 case runs on a virtual X server (see the tests'
+// CMake file).
+TEST(Pointeur, OffscreenRecordsThePointWithoutMovingThePointer)
 {
+    if (QGuiApplication::platformName() != "offscreen")
+        GTEST_SKIP() << "not offscreen";
     const QPoint depart = QCursor::pos();
-    placerpointeur(123, 45);
+    placerpointeur(QPoint(123, 45));
+    EXPECT_EQ(dernierpointeur(), QPoint(123, 45));
+    placerpointeur(QPoint(0, 0));
+    EXPECT_EQ(dernierpointeur(), QPoint(0, 0));
+    EXPECT_EQ(QCursor::pos(), depart) << "no pointer move reaches the screens";
+}
+
+TEST(Pointeur, OnX11ThePointerGoesToThePoint)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "no X server";
+    placerpointeur(QPoint(123, 45));
     EXPECT_EQ(QCursor::pos(), QPoint(123, 45));
-    placerpointeur(0, 0);
-    EXPECT_EQ(QCursor::pos(), QPoint(0, 0));
-    placerpointeur(depart.x(), depart.y());
+    EXPECT_EQ(dernierpointeur(), QPoint(123, 45));
+    placerpointeur(QPoint(7, 300));
+    EXPECT_EQ(QCursor::pos(), QPoint(7, 300));
 }
 
 }

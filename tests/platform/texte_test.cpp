@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace norva {
 namespace {
 
@@ -12,6 +15,21 @@ TEST(SansEspaces, RemovesOnlySpacesAtBothEnds)
         {" \tb\t ", "\tb\t"}, {"d\xE9j\xE0  ", "d\xE9j\xE0"}};
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(sansespaces(texte), attendu) << texte;
+}
+
+TEST(Termes, SpacesSeparateTermsAndOnlyTheFirstOnesAreTaken)
+{
+    using Liste = std::vector<std::string>;
+    const std::tuple<std::string, std::size_t, Liste> cas[] = {
+        {"5 31 88", 4, {"5", "31", "88"}},
+        {"   ba   da  pa ", 4, {"ba", "da", "pa"}},
+        {"1 2 3 4 5", 4, {"1", "2", "3", "4"}},
+        {"bonjour chat", 1, {"bonjour"}},
+        {"", 4, {}},
+        {"     ", 4, {}},
+        {"a\tb c", 4, {"a\tb", "c"}}};
+    for (const auto& [item, maximum, attendus] : cas)
+        EXPECT_EQ(termes(item, maximum), attendus) << item;
 }
 
 TEST(ValeurNumerique, ReadsTheLeadingNumberOfATypedTerm)
