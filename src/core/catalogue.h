@@ -65,7 +65,7 @@ struct FicheActivite {
     bool sanscouleurs = false;       // "&Couleurs" is off while it runs
     bool menusinchanges = false;     // leaves "&Couleurs" and "&Bilan" as they are when it opens
     int decalagelegende = 2;         // the "Continue" caption's offset right of centre, in pixels
-    int gardecontinuer = 100;        // a press on "Continue" is taken this many ms after it shows
+    int gardecontinuer = 0;          // a press on "Continue" is taken this many ms after it shows
     std::array<const char8_t*, 4> aide{}; // help paragraphs of the "&Aide" menu (UTF-8), null-ended
 };
 
@@ -79,7 +79,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
               u8"Le jeune place le curseur sur ce bouton et clique avec la souris."}},
     {.index = 1, .lettre = 'B', .ecran = "Feuille5", .code = 5, .titre = "Le jeu de cache-cache", .titremenu = u8"Le jeu de &cache-cache",
      .image = "cachecache", .premier = 51, .nblecons = 55, .nbitems = 5, .disposition = Disposition::zone,
-     .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points, .gardecontinuer = 0,
+     .debutzone = 195601, .controle = Controle::cachecache, .notation = Notation::points,
      .aide = {u8"Cette activité vise à développer la concentration et la mémoire visuelle.",
               u8"Deux à quatre dessins, formes ou lettres sont présentés au haut de l'écran.",
               u8"Après avoir observé la position de chaque élément, le jeune appuie sur le bouton «CONTINUE».",
@@ -87,7 +87,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
               u8"dans son carreau et cliquer."}},
     {.index = 2, .lettre = 'C', .ecran = "Feuille7", .code = 7, .titre = "Le train", .titremenu = u8"Le &train", .image = "train",
      .premier = 106, .nblecons = 50, .nbitems = 5, .disposition = Disposition::zone, .debutzone = 201201,
-     .controle = Controle::train, .notation = Notation::points, .decalagelegende = 3,
+     .controle = Controle::train, .notation = Notation::points, .decalagelegende = 3, .gardecontinuer = 100,
      .aide = {u8"Cette activité vise à développer l'habileté à lire en ordre, de gauche à droite, des figures et des lettres.",
               u8"Le train transporte deux à quatre illustrations.",
               u8"Après avoir mémorisé la suite des éléments, le jeune appuie sur le bouton « CONTINUE ».",
@@ -96,6 +96,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
     {.index = 3, .lettre = 'D', .ecran = "Feuille4", .code = 4, .titre = "La forteresse", .titremenu = u8"La &forteresse", .image = "forteresse",
      .premier = 156, .nblecons = 50, .nbitems = 20, .disposition = Disposition::forteresse,
      .rythme = Rythme::affichage, .controle = Controle::phrase, .notation = Notation::reponses, .lecture = true, .vitessesansphrases = true,
+     .gardecontinuer = 100,
      .aide = {u8"Cette activité présente une phrase tronquée et quatre boutons contenant des mots.",
               u8"L'élève doit cliquer sur le bouton dont les mots complètent la phrase.",
               u8"Chaque bonne réponse ajoute des pierres à une forteresse."}},
