@@ -1,0 +1,310 @@
+#include "learner/feuille3.h"
+
+#include "core/aide.h"
+#include "core/mdi1.h"
+#include "core/miseechelle.h"
+#include "core/programme.h"
+#include "learner/banquelecons.h"
+#include "learner/coureur.h"
+#include "learner/feuille1images.h"
+#include "platform/arrondi.h"
+#include "platform/cp1252.h"
+#include "platform/polices.h"
+#include "platform/surface.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+// The pictures of the lesson chooser are compiled into the learner library; their resource must
+// be named from outside any namespace to be linked in.
+static void chargerimageschoixlecons() { Q_INIT_RESOURCE(imageschoixlecons); }
+
+namespace norva {
+namespace {
+
+constexpr std::uint32_t fondnonchoisie = 0x808000;
+constexpr std::uint32_t fondchoisie = 0xC000C0;
+constexpr std::uint32_t jaune = 0x00FFFF;
+constexpr std::uint32_t noir = 0x000000;
+constexpr std::uint32_t bleu = 0xFF0000;
+
+constexpr int boutoncontinuer = 0;
+constexpr int boutonannuler = 1;
+constexpr int boutonquitter = 2;
+
+// The screen lies under the main window's menu bar, as the activity screens do.
+constexpr int hauteurecran = 443;
+// Top of the captions printed in the buttons, in design pixels.
+constexpr int hautlegende = 46;
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString indice(const char* nom, int i) { return u(nom) + QString("(%1)").arg(i); }
+
+QString imagelecons(int image) { return QString(":/choixlecons/%1.svg").arg(image, 2, 10, QChar('0')); }
+
+QString couleur(std::uint32_t c) { return versqcolor(c).name(); }
+
+// A picture button with a word printed over its picture, in black letters of 7 points grown
+// with the screen (8 at the least): centred (2 pixels right of the middle) or from a given left.
+class BoutonLegende : public ImageBouton {
+public:
+    BoutonLegende(const QString& image, QString legende, std::optional<int> gauche, QWidget* parent)
+        : ImageBouton(image, parent), legende_(std::move(legende)), gauche_(gauche)
+    {
+    }
+
+    void grandir(double echelle, double facteurpixels)
+    {
+        const int points = arrondi(7 * echelle);
+        police_ = police("Arial", points > 7 ? points : 8, true);
+        facteurpixels_ = facteurpixels;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QImage image = rendu();
+        {
+            QPainter peintre(&image);
+            peintre.setRenderHint(QPainter::TextAntialiasing);
+            peintre.setFont(police_);
+            peintre.setPen(Qt::black);
+            const QFontMetrics mesures(police_);
+            const int x = gauche_ ? arrondi(*gauche_ * facteurpixels_)
+                                  : (width() - mesures.horizontalAdvance(legende_)) / 2 + 2;
+            peintre.drawText(x, arrondi(hautlegende * facteurpixels_) + mesures.ascent(), legende_);
+        }
+        if (enfonce())
+            image.invertPixels();
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    QString legende_;
+    std::optional<int> gauche_;
+    QFont police_ = police("Arial", 8, true);
+    double facteurpixels_ = 1;
+};
+
+QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& place, double points)
+{
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(nom);
+    label->setGeometry(place);
+    label->setFont(police("AvantGarde Md Bt", points, true));
+    return label;
+}
+
+}
+
+Feuille3::Feuille3(Programme& programme, QWidget* zone) : QWidget(zone), programme_(programme)
+{
+    setObjectName("Feuille3");
+    setGeometry(0, 0, 640, hauteurecran);
+    peindrefond(this, programme_.g.couleurfond);
+}
+
+void Feuille3::charger()
+{
+    Module11& g = programme_.g;
+    if (g.formeactive > 3)
+        return;
+    g.codeerreur = 0;
+    g.compteurs.fill(0);
+    g.formeactive = 3;
+
+    MDI1& fenetre = programme_.fenetre();
+    activerbilan(programme_);
+    fenetre.activerlecons(false);
+    fenetre.activergestionnaire(false);
+    fenetre.activercouleurs(false);
+    fenetre.activerguide(false);
+    fenetre.activeraide(true);
+
+    preparerparcours();
+    const std::string prenom = g.prenomeleve.size() < 2 ? "NORVA" : g.prenomeleve;
+    fenetre.definirtitre(versqstring(prenom + " -- " + Module11::nomsactivites[g.activite]));
+
+    construiregrille();
+    construirelegende();
+    construireboutons();
+    mettreaechelle(this, g.echelle);
+    // The instruction's top is a screen position, whatever the scale.
+    QLabel* consigne = findChild<QLabel*>("Etiquette1");
+    consigne->move(consigne->x(), rangees(static_cast<int>(etiquettes_.size())).hautconsigne);
+    for (auto* bouton : findChildren<BoutonLegende*>())
+        bouton->grandir(g.echelle, g.echelle * g.rapportpoints);
+    placerecran(this);
+    setMouseTracking(true);
+    show();
+}
+
+// A free run: no learner file will be written for it (no last name), lessons of E are in, and
+// the lesson starts fresh.
+void Feuille3::preparerparcours()
+{
+    Module11& g = programme_.g;
+    etatleconfrais(g);
+    g.avecquilles = -1;
+    g.motsrestent = g.motsrestentdefaut;
+    g.tempsaffichage = 0;
+    g.rangliste = 0;
+    g.nomeleve.clear();
+}
+
+void Feuille3::construiregrille()
+{
+    const Module11& g = programme_.g;
+    const int nblecons = nombreslecons[g.activite];
+    choix_.emplace(g.activite, nblecons);
+
+    auto* consigne = etiquette(this, "Etiquette1", u("Choisir une ou plusieurs leçons."), QRect(0, 0, 640, 26), 14);
+    consigne->setAlignment(Qt::AlignCenter);
+    consigne->setStyleSheet("color: #1a237e;");
+
+    for (const CaseLecon& c : grille(nblecons)) {
+        const int i = (c.lecon - 1) % leconshautes;
+        auto* label = new QLabel(QString::number(c.lecon), this);
+        label->setObjectName(indice(c.haute ? "Etiquette3" : "Etiquette2", i));
+        label->setGeometry(c.x, c.y, largeuretiquette, c.haute ? hauteurhaute : hauteurcourte);
+        label->setAlignment(c.haute ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
+        label->setFont(police("Arial", 10, true));
+        label->installEventFilter(this);
+        if (c.haute) {
+            // In front of its label; a press on it goes on to the label.
+            auto* dessin = new ImageSvg(imagelecons(c.image), label);
+            dessin->setObjectName(indice("Dessin1", i));
+            dessin->setGeometry(decalageimagex, decalageimagey, coteimage, coteimage);
+        }
+        etiquettes_.push_back(label);
+        colorer(c.lecon);
+    }
+}
+
+void Feuille3::construirelegende()
+{
+    const Module11& g = programme_.g;
+    auto* reussie = etiquette(this, "Etiquette4(0)", u("Numéro : leçon terminée et réussie"), QRect(76, 400, 250, 18), 10);
+    reussie->setStyleSheet("color: " + couleur(noir) + ";");
+    auto* pasreussie =
+        etiquette(this, "Etiquette4(1)", u("Numéro : leçon terminée mais pas réussie"), QRect(340, 400, 287, 18), 10);
+    pasreussie->setStyleSheet("color: " + couleur(bleu) + "; text-decoration: underline;");
+    if (g.activite != 3)
+        return;
+    const char* texte = g.motsrestentdefaut ? "Après leur lecture, les mots resteront affichés."
+                                            : "Après leur lecture, les mots seront cachés.";
+    auto* mots = etiquette(this, "Etiquette5", u(texte), QRect(76, 420, 551, 18), 10);
+    mots->setStyleSheet("color: #1a237e;");
+}
+
+void Feuille3::construireboutons()
+{
+    auto* continuer = new BoutonLegende(":/choixlecons/continuer.svg", "Continue", std::nullopt, this);
+    auto* annuler = new BoutonLegende(":/choixlecons/annuler.svg", "Annule", 12, this);
+    auto* quitter = new ImageBouton(":/images/quitter.svg", this);
+    const std::array<ImageBouton*, 3> boutons = {continuer, annuler, quitter};
+    const std::array<int, 3> hauts = {80, 170, 364};
+    for (int i = 0; i < 3; ++i) {
+        boutons[i]->setObjectName(indice("Image5", i));
+        boutons[i]->setGeometry(10, hauts[i], 57, 65);
+    }
+    connect(continuer, &ImageBouton::relache, this, &Feuille3::continuer);
+    connect(annuler, &ImageBouton::relache, this, &Feuille3::annuler);
+    connect(quitter, &ImageBouton::relache, this, &Feuille3::quitter);
+}
+
+// The label's background says whether the lesson is chosen, its number how the learner did.
+void Feuille3::colorer(int lecon)
+{
+    const Module11& g = programme_.g;
+    QLabel* label = etiquettes_[lecon - 1];
+    std::uint32_t texte = jaune;
+    switch (etatlecon(g.etatlecons, g.activite, lecon, g.criterereussite)) {
+    case EtatLecon::jamaisfinie:
+        break;
+    case EtatLecon::reussie:
+        texte = noir;
+        break;
+    case EtatLecon::pasreussie:
+        texte = bleu;
+        break;
+    }
+    const bool souligne = texte == bleu;
+    label->setStyleSheet("QLabel { background: " + couleur(choix_->choisie(lecon) ? fondchoisie : fondnonchoisie)
+                         + "; color: " + couleur(texte) + "; border: 1px solid black;"
+                         + (souligne ? " text-decoration: underline;" : "") + " }");
+}
+
+bool Feuille3::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const auto label = std::find(etiquettes_.begin(), etiquettes_.end(), objet);
+    if (label == etiquettes_.end())
+        return false;
+    // A double click's second press is not a new choice.
+    if (evenement->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (evenement->type() != QEvent::MouseButtonPress)
+        return false;
+    const int lecon = static_cast<int>(label - etiquettes_.begin()) + 1;
+    choix_->basculer(lecon);
+    colorer(lecon);
+    return true;
+}
+
+void Feuille3::continuer()
+{
+    Module11& g = programme_.g;
+    g.listelecons = choix_->parcours();
+    g.codeerreur = 0;
+    g.rangliste = 0;
+    if (g.listelecons.empty()) {
+        afficheraide(programme_);
+        return;
+    }
+    leconsuivante(programme_);
+}
+
+void Feuille3::annuler()
+{
+    programme_.ouvrirecran("Feuille1");
+    programme_.fenetre().fermerecran("Feuille3");
+}
+
+void Feuille3::quitter()
+{
+    programme_.fenetre().fermerecran("Feuille3");
+    programme_.fermerlogiciel();
+}
+
+void Feuille3::fermerbilan()
+{
+    Module11& g = programme_.g;
+    if (!g.bilanouvert)
+        return;
+    programme_.fenetre().fermerecran("resultat");
+    g.bilanouvert = 0;
+}
+
+void Feuille3::mousePressEvent(QMouseEvent*) { fermerbilan(); }
+
+void Feuille3::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(); }
+
+// The report closed by its own button leaves the flag at 99 until the pointer comes back.
+void Feuille3::mouseMoveEvent(QMouseEvent*)
+{
+    if (programme_.g.bilanouvert == 99)
+        fermerbilan();
+}
+
+QWidget* ouvrirfeuille3(Programme& programme, QWidget* zone)
+{
+    chargerimageschoixlecons();
+    auto* ecran = new Feuille3(programme, zone);
+    ecran->charger();
+    return ecran;
+}
+
+}
