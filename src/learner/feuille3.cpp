@@ -1,10 +1,10 @@
 #include "learner/feuille3.h"
 
 #include "core/aide.h"
+#include "core/catalogue.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
-#include "learner/banquelecons.h"
 #include "learner/coureur.h"
 #include "learner/feuille1images.h"
 #include "platform/arrondi.h"
@@ -102,7 +102,7 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, con
 
 Feuille3::Feuille3(Programme& programme, QWidget* zone) : QWidget(zone), programme_(programme)
 {
-    setObjectName("Feuille3");
+    setObjectName(ecrans::choixlecons.qnom());
     setGeometry(0, 0, 640, hauteurecran);
     peindrefond(this, programme_.g.couleurfond);
 }
@@ -126,7 +126,7 @@ void Feuille3::charger()
 
     preparerparcours();
     const std::string prenom = g.prenomeleve.size() < 2 ? "NORVA" : g.prenomeleve;
-    fenetre.definirtitre(versqstring(prenom + " -- " + Module11::nomsactivites[g.activite]));
+    fenetre.definirtitre(versqstring(prenom + " -- " + fiche(g.activite).titre));
 
     construiregrille();
     construirelegende();
@@ -158,7 +158,7 @@ void Feuille3::preparerparcours()
 void Feuille3::construiregrille()
 {
     const Module11& g = programme_.g;
-    const int nblecons = nombreslecons[g.activite];
+    const int nblecons = fiche(g.activite).nblecons;
     choix_.emplace(g.activite, nblecons);
 
     auto* consigne = etiquette(this, "Etiquette1", u("Choisir une ou plusieurs leçons."), QRect(0, 0, 640, 26), 14);
@@ -192,7 +192,8 @@ void Feuille3::construirelegende()
     auto* pasreussie =
         etiquette(this, "Etiquette4(1)", u("Numéro : leçon terminée mais pas réussie"), QRect(340, 400, 287, 18), 10);
     pasreussie->setStyleSheet("color: " + couleur(bleu) + "; text-decoration: underline;");
-    if (g.activite != 3)
+    // Only the activity whose sentences may stay shown (`motsrestent`) tells which way it is.
+    if (!fiche(g.activite).vitessesansphrases)
         return;
     const char* texte = g.motsrestentdefaut ? "Après leur lecture, les mots resteront affichés."
                                             : "Après leur lecture, les mots seront cachés.";
@@ -269,13 +270,13 @@ void Feuille3::continuer()
 
 void Feuille3::annuler()
 {
-    programme_.ouvrirecran("Feuille1");
-    programme_.fenetre().fermerecran("Feuille3");
+    programme_.ouvrirecran(ecrans::identification);
+    programme_.fenetre().fermerecran(ecrans::choixlecons);
 }
 
 void Feuille3::quitter()
 {
-    programme_.fenetre().fermerecran("Feuille3");
+    programme_.fenetre().fermerecran(ecrans::choixlecons);
     programme_.fermerlogiciel();
 }
 
@@ -284,7 +285,7 @@ void Feuille3::fermerbilan()
     Module11& g = programme_.g;
     if (!g.bilanouvert)
         return;
-    programme_.fenetre().fermerecran("resultat");
+    programme_.fenetre().fermerecran(ecrans::resultat);
     g.bilanouvert = 0;
 }
 

@@ -1,6 +1,6 @@
 #include "learner/feuille3regles.h"
 
-#include "core/module11.h"
+#include "core/catalogue.h"
 
 namespace norva {
 namespace {
@@ -37,7 +37,7 @@ std::vector<CaseLecon> grille(int nblecons)
 
 EtatLecon etatlecon(const std::string& etatlecons, int activite, int lecon, int criterereussite)
 {
-    const int emplacement = Module11::debutactivite[activite] + lecon - 2;
+    const int emplacement = emplacementlecon(fiche(activite), lecon);
     if (emplacement < 0 || emplacement >= static_cast<int>(etatlecons.size()) || etatlecons[emplacement] == '#')
         return EtatLecon::jamaisfinie;
     const int code = static_cast<unsigned char>(etatlecons[emplacement]);
@@ -62,7 +62,7 @@ std::string ChoixLecons::parcours() const
     std::string codes;
     for (std::size_t k = 1; k <= choisies_.size(); ++k)
         if (choisies_[k - 1]) {
-            codes += static_cast<char>('A' + activite_);
+            codes += fiche(activite_).lettre;
             codes += static_cast<char>(100 + k);
         }
     return codes;

@@ -46,12 +46,12 @@ enum class EtatLecon {
     pasreussie,  // blue, underlined
 };
 
-// The status of lesson `lecon` of `activite` in `etatlecons`: "#" never finished, otherwise
+// The status of lesson `lecon` of `activite` (an index of the catalogue) in `etatlecons`: "#" never finished, otherwise
 // passed when the percent it holds reaches 50 + 10 x `criterereussite`. A slot missing from a
 // short status string counts as never finished.
 EtatLecon etatlecon(const std::string& etatlecons, int activite, int lecon, int criterereussite);
 
-// The lessons chosen on the grid of one activity.
+// The lessons chosen on the grid of one activity of the catalogue.
 class ChoixLecons {
 public:
     ChoixLecons(int activite, int nblecons);

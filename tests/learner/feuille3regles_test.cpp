@@ -1,6 +1,6 @@
 #include "learner/feuille3regles.h"
 
-#include "core/module11.h"
+#include "core/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ TEST(GrilleLecons, NoLabelOverlapsAnotherAndAllStayOnTheScreen)
 std::string etat(int activite, int lecon, unsigned char code)
 {
     std::string e(550, '#');
-    e[Module11::debutactivite[activite] + lecon - 2] = static_cast<char>(code);
+    e[emplacementlecon(fiche(activite), lecon)] = static_cast<char>(code);
     return e;
 }
 
