@@ -50,32 +50,26 @@ QString couleur(std::uint32_t c) { return versqcolor(c).name(); }
 // with the screen (8 at the least): centred (2 pixels right of the middle) or from a given left.
 class BoutonLegende : public ImageBouton {
 public:
-    BoutonLegende(const QString& image, QString legende, std::optional<int> gauche, QWidget* parent)
-        : ImageBouton(image, parent), legende_(std::move(legende)), gauche_(gauche)
+    BoutonLegende(const Module11& g, const QString& image, QString legende, std::optional<int> gauche, QWidget* parent)
+        : ImageBouton(image, parent), g_(g), legende_(std::move(legende)), gauche_(gauche)
     {
-    }
-
-    void grandir(double echelle, double facteurpixels)
-    {
-        const int points = arrondi(7 * echelle);
-        police_ = police("Arial", points > 7 ? points : 8, true);
-        facteurpixels_ = facteurpixels;
-        update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const int points = arrondi(7 * g_.echelle);
+        const QFont lettres = police("Arial", points > 7 ? points : 8, true);
+        const double facteur = g_.echelle * g_.rapportpoints;
         QImage image = rendu();
         {
             QPainter peintre(&image);
             peintre.setRenderHint(QPainter::TextAntialiasing);
-            peintre.setFont(police_);
+            peintre.setFont(lettres);
             peintre.setPen(Qt::black);
-            const QFontMetrics mesures(police_);
-            const int x = gauche_ ? arrondi(*gauche_ * facteurpixels_)
-                                  : (width() - mesures.horizontalAdvance(legende_)) / 2 + 2;
-            peintre.drawText(x, arrondi(hautlegende * facteurpixels_) + mesures.ascent(), legende_);
+            const QFontMetrics mesures(lettres);
+            const int x = gauche_ ? arrondi(*gauche_ * facteur) : (width() - mesures.horizontalAdvance(legende_)) / 2 + 2;
+            peintre.drawText(x, arrondi(hautlegende * facteur) + mesures.ascent(), legende_);
         }
         if (enfonce())
             image.invertPixels();
@@ -83,10 +77,9 @@ protected:
     }
 
 private:
+    const Module11& g_;
     QString legende_;
     std::optional<int> gauche_;
-    QFont police_ = police("Arial", 8, true);
-    double facteurpixels_ = 1;
 };
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& place, double points)
@@ -134,9 +127,7 @@ void Feuille3::charger()
     mettreaechelle(this, g.echelle);
     // The instruction's top is a screen position, whatever the scale.
     QLabel* consigne = findChild<QLabel*>("Etiquette1");
-    consigne->move(consigne->x(), rangees(static_cast<int>(etiquettes_.size())).hautconsigne);
-    for (auto* bouton : findChildren<BoutonLegende*>())
-        bouton->grandir(g.echelle, g.echelle * g.rapportpoints);
+    consigne->move(consigne->x(), rangees(fiche(g.activite).nblecons).hautconsigne);
     placerecran(this);
     setMouseTracking(true);
     show();
@@ -203,8 +194,9 @@ void Feuille3::construirelegende()
 
 void Feuille3::construireboutons()
 {
-    auto* continuer = new BoutonLegende(":/choixlecons/continuer.svg", "Continue", std::nullopt, this);
-    auto* annuler = new BoutonLegende(":/choixlecons/annuler.svg", "Annule", 12, this);
+    const Module11& g = programme_.g;
+    auto* continuer = new BoutonLegende(g, ":/choixlecons/continuer.svg", "Continue", std::nullopt, this);
+    auto* annuler = new BoutonLegende(g, ":/choixlecons/annuler.svg", "Annule", 12, this);
     auto* quitter = new ImageBouton(":/images/quitter.svg", this);
     const std::array<ImageBouton*, 3> boutons = {continuer, annuler, quitter};
     const std::array<int, 3> hauts = {80, 170, 364};
