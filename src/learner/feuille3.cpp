@@ -6,15 +6,17 @@
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
-#include "learner/feuille1images.h"
 #include "platform/arrondi.h"
+#include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 #include "platform/polices.h"
 #include "platform/surface.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
+
+#include <algorithm>
+#include <array>
 
 // The pictures of the lesson chooser are compiled into the learner library; their resource must
 // be named from outside any namespace to be linked in.
@@ -46,41 +48,21 @@ QString imagelecons(int image) { return QString(":/choixlecons/%1.svg").arg(imag
 
 QString couleur(std::uint32_t c) { return versqcolor(c).name(); }
 
-// A picture button with a word printed over its picture, in black letters of 7 points grown
-// with the screen (8 at the least): centred (2 pixels right of the middle) or from a given left.
-class BoutonLegende : public ImageBouton {
-public:
-    BoutonLegende(const Module11& g, const QString& image, QString legende, std::optional<int> gauche, QWidget* parent)
-        : ImageBouton(image, parent), g_(g), legende_(std::move(legende)), gauche_(gauche)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const int points = arrondi(7 * g_.echelle);
-        const QFont lettres = police("Arial", points > 7 ? points : 8, true);
-        const double facteur = g_.echelle * g_.rapportpoints;
-        QImage image = rendu();
-        {
-            QPainter peintre(&image);
-            peintre.setRenderHint(QPainter::TextAntialiasing);
-            peintre.setFont(lettres);
-            peintre.setPen(Qt::black);
-            const QFontMetrics mesures(lettres);
-            const int x = gauche_ ? arrondi(*gauche_ * facteur) : (width() - mesures.horizontalAdvance(legende_)) / 2 + 2;
-            peintre.drawText(x, arrondi(hautlegende * facteur) + mesures.ascent(), legende_);
-        }
-        if (enfonce())
-            image.invertPixels();
-        QPainter(this).drawImage(0, 0, image);
-    }
-
-private:
-    const Module11& g_;
-    QString legende_;
-    std::optional<int> gauche_;
-};
+// A word printed in a picture button, in black letters of 7 points grown with the screen (8 at
+// the least), its cell's top 46 design pixels down: from a given left, or centred 2 pixels right
+// of the middle.
+BoiteImage::Dessin legende(const Module11& g, std::string texte, std::optional<int> gauche)
+{
+    const int points = std::max(8, arrondi(7 * g.echelle));
+    const double facteur = g.echelle * g.rapportpoints;
+    return [=](Surface& surface) {
+        surface.choisirpolice(police("Arial", points, true));
+        surface.choisircouleurstylo(noir);
+        const int x = gauche ? arrondi(*gauche * facteur) : (surface.largeur() - surface.largeurtexte(texte)) / 2 + 2;
+        surface.placer(QPoint(x, arrondi(hautlegende * facteur)));
+        surface.ecrire(texte);
+    };
+}
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, const QRect& place, double points)
 {
@@ -164,13 +146,14 @@ void Feuille3::construiregrille()
         label->setAlignment(c.haute ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
         label->setFont(police("Arial", 10, true));
         label->installEventFilter(this);
+        BoiteImage* dessin = nullptr;
         if (c.haute) {
             // In front of its label; a press on it goes on to the label.
-            auto* dessin = new ImageSvg(imagelecons(c.image), label);
-            dessin->setObjectName(indice("Dessin1", i));
+            dessin = creerimage(indice("Dessin1", i), imagelecons(c.image), label);
             dessin->setGeometry(decalageimagex, decalageimagey, coteimage, coteimage);
         }
         etiquettes_.push_back(label);
+        dessins_.push_back(dessin);
         colorer(c.lecon);
     }
 }
@@ -195,18 +178,19 @@ void Feuille3::construirelegende()
 void Feuille3::construireboutons()
 {
     const Module11& g = programme_.g;
-    auto* continuer = new BoutonLegende(g, ":/choixlecons/continuer.svg", "Continue", std::nullopt, this);
-    auto* annuler = new BoutonLegende(g, ":/choixlecons/annuler.svg", "Annule", 12, this);
-    auto* quitter = new ImageBouton(":/images/quitter.svg", this);
-    const std::array<ImageBouton*, 3> boutons = {continuer, annuler, quitter};
+    const std::array<const char*, 3> images = {":/choixlecons/continuer.svg", ":/choixlecons/annuler.svg",
+                                               ":/images/quitter.svg"};
     const std::array<int, 3> hauts = {80, 170, 364};
+    std::array<BoiteImage*, 3> boutons{};
     for (int i = 0; i < 3; ++i) {
-        boutons[i]->setObjectName(indice("Image5", i));
+        boutons[i] = creerboutonimage(indice("Image5", i), images[i], this);
         boutons[i]->setGeometry(10, hauts[i], 57, 65);
     }
-    connect(continuer, &ImageBouton::relache, this, &Feuille3::continuer);
-    connect(annuler, &ImageBouton::relache, this, &Feuille3::annuler);
-    connect(quitter, &ImageBouton::relache, this, &Feuille3::quitter);
+    boutons[boutoncontinuer]->choisirdessin(legende(g, "Continue", std::nullopt));
+    boutons[boutonannuler]->choisirdessin(legende(g, "Annule", 12));
+    connect(boutons[boutoncontinuer], &BoiteImage::relachee, this, &Feuille3::continuer);
+    connect(boutons[boutonannuler], &BoiteImage::relachee, this, &Feuille3::annuler);
+    connect(boutons[boutonquitter], &BoiteImage::relachee, this, &Feuille3::quitter);
 }
 
 // The label's background says whether the lesson is chosen, its number how the learner did.
@@ -225,10 +209,12 @@ void Feuille3::colorer(int lecon)
         texte = bleu;
         break;
     }
+    const std::uint32_t fond = choix_->choisie(lecon) ? fondchoisie : fondnonchoisie;
     const bool souligne = texte == bleu;
-    label->setStyleSheet("QLabel { background: " + couleur(choix_->choisie(lecon) ? fondchoisie : fondnonchoisie)
-                         + "; color: " + couleur(texte) + "; border: 1px solid black;"
-                         + (souligne ? " text-decoration: underline;" : "") + " }");
+    label->setStyleSheet("QLabel { background: " + couleur(fond) + "; color: " + couleur(texte)
+                         + "; border: 1px solid black;" + (souligne ? " text-decoration: underline;" : "") + " }");
+    if (BoiteImage* dessin = dessins_[lecon - 1])
+        dessin->choisirfond(fond);
 }
 
 bool Feuille3::eventFilter(QObject* objet, QEvent* evenement)

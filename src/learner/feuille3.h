@@ -10,7 +10,7 @@ class QLabel;
 
 namespace norva {
 
-class ImageBouton;
+class BoiteImage;
 class Programme;
 
 // The lesson chooser: anyone may pick lessons of one activity (`activite`, set by whoever opens
@@ -44,8 +44,9 @@ private:
 
     Programme& programme_;
     std::optional<ChoixLecons> choix_;
-    // Label of each lesson, lesson 1 first.
+    // Label of each lesson, lesson 1 first, and the picture in front of it (tall labels only).
     std::vector<QLabel*> etiquettes_;
+    std::vector<BoiteImage*> dessins_;
 };
 
 // Builds and loads the screen (the program's factory for the lesson chooser).

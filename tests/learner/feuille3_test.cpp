@@ -3,8 +3,8 @@
 #include "activities/forteresse/forteresseregles.h"
 #include "core/catalogue.h"
 #include "core/mdi1.h"
-#include "learner/feuille1images.h"
 #include "platform/arrondi.h"
+#include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 
 #include "support/ecrans.h"
@@ -78,7 +78,7 @@ protected:
     // The activity's picture on the identification screen, pressed and released.
     void choisiractivite(int activite)
     {
-        auto* image = feuille1()->findChild<ImageBouton*>(nom("Image5", activite));
+        auto* image = feuille1()->findChild<BoiteImage*>(nom("Image5", activite));
         ASSERT_NE(image, nullptr);
         ASSERT_TRUE(image->isVisible());
         ASSERT_TRUE(image->isEnabled());
