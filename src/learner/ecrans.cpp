@@ -4,6 +4,7 @@
 #include "learner/bilanjour.h"
 #include "learner/felicite.h"
 #include "learner/feuille1.h"
+#include "learner/feuille3.h"
 #include "learner/fichiereleve.h"
 
 #include <QtGlobal>
@@ -24,6 +25,7 @@ void enregistrerecranseleve(Programme& programme)
         ecran->charger();
         return ecran;
     });
+    programme.enregistrerecran(ecrans::choixlecons, ouvrirfeuille3);
     programme.enregistrerecran(ecrans::felicite, ouvrirfelicite);
 }
 

@@ -216,7 +216,7 @@ TEST_F(Identification, MotsOpensTheCardWithTheActivityPictures)
         for (int i = 0; i < 8; ++i) {
             auto* image = controle(QString("Image5(%1)").arg(i).toUtf8());
             EXPECT_TRUE(image->isVisible());
-            EXPECT_FALSE(image->isEnabled()) << "the program has no lesson chooser to open";
+            EXPECT_TRUE(image->isEnabled()) << "each opens the lesson chooser";
         }
         remplir("7", u("Marie"), u("Dupont"));
         tests::sauverecran(feuille1(), QString("feuille1-fiche-%1").arg(largeur));
