@@ -1,7 +1,7 @@
 #include "installation/dossierprogramme.h"
 
 #include "core/module11.h"
-#include "dossiertemp.h"
+#include "support/dossiertemp.h"
 #include "learner/banquelecons.h"
 #include "livres/banqueformat.h"
 #include "platform/cp1252.h"
@@ -136,7 +136,7 @@ TEST_F(MiseAJour, UneNouvelleVersionArriveSansPerdreLeTravailDeLEcole)
 
     preparer("v2");
     EXPECT_EQ(lecon("Norva", 0, 1), lecon("v2", 0, 1));
-    EXPECT_EQ(lecon("Norva", 0, 2), lecon("v1", 0, 2).replace(0, 11, "notre lecon"));
+    EXPECT_EQ(lecon("Norva", 0, 2), ajuster("notre lecon", 100));
     EXPECT_EQ(lecon("Norva", 4, 17), lecon("v2", 4, 17));
     EXPECT_EQ(lecon("Norva", 1, 5), lecon("v2", 1, 5));
     EXPECT_EQ(sequence("Norva", 3).substr(0, 21), cp1252(u8"Séquence de la classe"));
