@@ -5,6 +5,7 @@
 #include "livres/banqueformat.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <iterator>
