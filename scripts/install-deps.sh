@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Norva needs to build, run and be tested; skips what is present.
+# Installs the Debian packages Norva needs to build, run, be tested and packaged; skips what is
+# present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fonts-liberation
   poppler-utils xvfb xauth
+  appstream desktop-file-utils dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do
