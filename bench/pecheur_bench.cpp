@@ -104,12 +104,14 @@ void lectureReelle(benchmark::State& etat)
         etat.SetIterationTime(std::chrono::duration<double>(Horloge::now() - chronique.debut).count());
 
         etat.PauseTiming();
+        // Closing the screen hides the boxes once more: what counts was seen before.
+        const std::vector<Chronique::Evenement> evenements = chronique.evenements;
         programme.fenetre().fermerecran(nom);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Per group: box hides (glow over), label shows, label hides, box shows again.
         double depuis = 0;
         int phases = 0;
-        for (const auto& e : chronique.evenements) {
+        for (const auto& e : evenements) {
             if (!e.etiquette && !e.montre) {
                 retards.push_back(e.ms - depuis - flash);
                 ++phases;
