@@ -200,7 +200,7 @@ void EcranPecheur::commencer()
         dessin3_[i]->show();
     // A lesson left during its last pause has its twelve fishes: it ends.
     if (prises == poissonsalesson)
-        finirlesson();
+        terminerlecon();
     else
         nouvellephrase();
 }
@@ -429,10 +429,10 @@ Tache EcranPecheur::finiressai()
     if (etat.progreslecon < poissonsalesson)
         nouvellephrase();
     else
-        finirlesson();
+        terminerlecon();
 }
 
-Tache EcranPecheur::finirlesson()
+Tache EcranPecheur::terminerlecon()
 {
     phase_ = Phase::prise;
     co_await attendre(attentefin);

@@ -61,7 +61,7 @@ private:
     // The right fish: caught at the first try (the tray icon blinks), else only shown; then the
     // next riddle or the end of the lesson.
     Tache finiressai();
-    Tache finirlesson();
+    Tache terminerlecon();
     void cacherpoissons();
 
     double s() const;

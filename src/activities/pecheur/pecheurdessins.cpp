@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace norva::pecheur {
 
 QString imagescene() { return ":/activites/pecheur/scene.svg"; }

@@ -101,12 +101,12 @@ Banc melanger(const std::array<std::string, poissons>& reponses, SourceHasard& h
 std::string masquer(std::string_view texte)
 {
     const int longueur = static_cast<int>(texte.size());
-    int tete = 0;
-    const std::size_t blanc = texte.size() >= 3 ? texte.find(' ', 2) : std::string_view::npos;
+    int tete = 1;
+    const std::size_t blanc = texte.find(' ', 2);
     if (blanc != std::string_view::npos)
         tete = static_cast<int>(blanc) + 1;
-    else
-        tete = texte.size() >= 2 && texte[1] == '\'' ? 2 : 1;
+    else if (texte.size() >= 2 && texte[1] == '\'')
+        tete = 2;
     const int reste = longueur - tete;
     const int montres = (reste + 1) / 2;
     std::string masque(texte);
