@@ -297,7 +297,7 @@ void EcranPecheur::construirepoissons()
     places_ = placerpoissons(banc_.largeurs, pixels(hauteurpoisson), s());
     const QFont lettres = police(famille, points(banc_.taille), true);
     for (int i = 0; i < poissons; ++i) {
-        const Zone& z = places_.poissons[i];
+        const Zone& z = places_.zones[i];
         dessin8_[i]->setGeometry(z.x, z.y, z.largeur, z.hauteur);
         dessin8_[i]->show();
         QLabel* etiquette = etiquette3_[i];
@@ -323,7 +323,7 @@ void EcranPecheur::placerhamecon(int poisson)
     if (poisson == hamecon_)
         return;
     const double facteur = s();
-    const Point h = hamecon(places_.poissons[poisson], facteur);
+    const Point h = hamecon(places_.zones[poisson], facteur);
     const QPoint crochet(h.x, h.y);
     const QPoint bout = g().echelle > 1 ? QPoint(pixels(boutcanne.x()), pixels(boutcanne.y())) : boutcanne;
     const QPoint versscene(pixels(eauversscene.x()), pixels(eauversscene.y()));

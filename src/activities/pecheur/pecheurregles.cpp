@@ -159,7 +159,7 @@ Poissons placerpoissons(const std::array<int, poissons>& largeurs, int hauteurpo
         const int xs[2] = {arrondi(15 * s + ecart), arrondi(15 * s + 2 * ecart + w0)};
         for (int c = 0; c < 2; ++c) {
             const int i = 2 * r + c;
-            banc.poissons[i] = {xs[c], y, largeurspoissons[i], hauteurpoisson};
+            banc.zones[i] = {xs[c], y, largeurspoissons[i], hauteurpoisson};
             banc.etiquettes[i] = {arrondi(xs[c] + 0.1 * largeurs[i] + 28 * s), arrondi((67 * r + 23) * s)};
         }
     }
@@ -170,7 +170,7 @@ int poissonpointe(const Poissons& banc, int x, int y, double s)
 {
     const int rangee = y <= versecran(67, s) ? 0 : y <= versecran(134, s) ? 1 : 2;
     const int gauche = 2 * rangee;
-    return x > banc.poissons[gauche].droite() ? gauche + 1 : gauche;
+    return x > banc.zones[gauche].droite() ? gauche + 1 : gauche;
 }
 
 Point hamecon(const Zone& poisson, double s) { return {poisson.x - versecran(7, s), poisson.y + versecran(28, s)}; }

@@ -86,7 +86,7 @@ std::vector<Point> placesgroupes(const std::vector<int>& largeurs, double s);
 // Fishes (in the water's coordinates) sized from their answers' design widths, two to a row,
 // and the places of their labels.
 struct Poissons {
-    std::array<Zone, poissons> poissons;
+    std::array<Zone, poissons> zones;
     std::array<Point, poissons> etiquettes;
 };
 Poissons placerpoissons(const std::array<int, poissons>& largeurs, int hauteurpoisson, double s);

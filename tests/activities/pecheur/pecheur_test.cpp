@@ -409,12 +409,19 @@ TEST_F(Pecheur, TheMoreTimeButtonAtItsLimitLeavesTheTimeAndIsNotOfferedAgain)
     EXPECT_TRUE(image5(boutonplus)->isHidden());
     EXPECT_FALSE(image5(boutonmoins)->isHidden());
 
-    demarrer({1}, base1 * 3 - 0.005);
-    jouer(true);
-    EXPECT_NEAR(g().tempsaffichage, base1 * 3 + 0.005, 1e-9);
+    // Later-try answers from below the ceiling: 0.01 s each while below it, never more than
+    // one step past it (the learner file keeps hundredths).
+    demarrer({1}, base1 * 3 - 0.01);
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        jouer(true);
+        EXPECT_GE(g().tempsaffichage, base1 * 3 - 1e-9);
+        EXPECT_LE(g().tempsaffichage, base1 * 3 + 0.01 + 1e-9);
+    }
     EXPECT_TRUE(image5(boutonplus)->isHidden());
+    const double plafond = g().tempsaffichage;
     cliquer(image5(boutonmoins));
-    EXPECT_NEAR(g().tempsaffichage, base1 * 3 + 0.005 - g().pasvitesse, 1e-9);
+    EXPECT_NEAR(g().tempsaffichage, plafond - g().pasvitesse, 1e-9);
 }
 
 TEST_F(Pecheur, TwentyTrialsShowEveryItemOnceAndTwelveFirstTryCatchesEndIt)

@@ -200,38 +200,38 @@ TEST(ReglesPecheur, FishesAreAsLongAsTheirAnswersTwoToARow)
 {
     const Poissons banc = placerpoissons({100, 50, 0, 150, 40, 60}, 60, 1.0);
     // Widths 247 - nearest(155 - 1.1 w): 202, 147, 92, 257, 136, 158.
-    EXPECT_EQ(banc.poissons[0], (Zone{15 + 48, 0, 202, 60}));
-    EXPECT_EQ(banc.poissons[1], (Zone{15 + 96 + 202, 0, 147, 60}));
-    EXPECT_EQ(banc.poissons[2], (Zone{15 + 48, 67, 92, 60}));
-    EXPECT_EQ(banc.poissons[3], (Zone{15 + 96 + 92, 67, 257, 60}));
-    EXPECT_EQ(banc.poissons[4].y, 134);
+    EXPECT_EQ(banc.zones[0], (Zone{15 + 48, 0, 202, 60}));
+    EXPECT_EQ(banc.zones[1], (Zone{15 + 96 + 202, 0, 147, 60}));
+    EXPECT_EQ(banc.zones[2], (Zone{15 + 48, 67, 92, 60}));
+    EXPECT_EQ(banc.zones[3], (Zone{15 + 96 + 92, 67, 257, 60}));
+    EXPECT_EQ(banc.zones[4].y, 134);
     EXPECT_EQ(banc.etiquettes[0], (Point{63 + 10 + 28, 23}));
     EXPECT_EQ(banc.etiquettes[3], (Point{203 + 15 + 28, 90}));
 
     // Twice the size: the fishes and gaps double; the label's offset keeps 0.1 x the design width.
     const Poissons double_ = placerpoissons({100, 50, 0, 150, 40, 60}, 120, 2.0);
-    EXPECT_EQ(double_.poissons[0], (Zone{30 + 97, 0, 404, 120}));
+    EXPECT_EQ(double_.zones[0], (Zone{30 + 97, 0, 404, 120}));
     EXPECT_EQ(double_.etiquettes[0], (Point{127 + 10 + 56, 46}));
 
     // A row too wide has a negative gap: its left fish starts left of the water's edge.
     const Poissons large = placerpoissons({200, 200, 0, 0, 0, 0}, 60, 1.0);
-    EXPECT_EQ(large.poissons[0].largeur, 312);
-    EXPECT_EQ(large.poissons[0].x, 15 - 43);
+    EXPECT_EQ(large.zones[0].largeur, 312);
+    EXPECT_EQ(large.zones[0].x, 15 - 43);
 }
 
 TEST(ReglesPecheur, ThePointerPicksAFishByRowThenBySide)
 {
     const Poissons banc = placerpoissons({100, 50, 0, 150, 40, 60}, 60, 1.0);
-    const int bord = banc.poissons[0].droite();
+    const int bord = banc.zones[0].droite();
     struct Cas {
         int x, y, poisson;
     };
     const Cas cas[] = {{0, 0, 0},          {bord, 67, 0},      {bord + 1, 67, 1}, {bord + 1, 68, 3},
-                       {banc.poissons[2].droite(), 134, 2}, {400, 135, 5},    {0, 199, 4}};
+                       {banc.zones[2].droite(), 134, 2}, {400, 135, 5},    {0, 199, 4}};
     for (const Cas& c : cas)
         EXPECT_EQ(poissonpointe(banc, c.x, c.y, 1.0), c.poisson) << c.x << "," << c.y;
-    EXPECT_EQ(hamecon(banc.poissons[3], 1.0), (Point{banc.poissons[3].x - 7, 67 + 28}));
-    EXPECT_EQ(hamecon(banc.poissons[3], 2.0), (Point{banc.poissons[3].x - 14, 67 + 56}));
+    EXPECT_EQ(hamecon(banc.zones[3], 1.0), (Point{banc.zones[3].x - 7, 67 + 28}));
+    EXPECT_EQ(hamecon(banc.zones[3], 2.0), (Point{banc.zones[3].x - 14, 67 + 56}));
 }
 
 TEST(ReglesPecheur, FlashTimeIsHalfTheDisplayTimeWithinItsBounds)
