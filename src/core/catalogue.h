@@ -111,7 +111,6 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
     {.index = 5, .lettre = 'F', .ecran = "feuille9", .code = 9, .titre = "Le p\xEA" "cheur", .titremenu = u8"Le &pêcheur", .image = "pecheur",
      .premier = 321, .nblecons = 65, .nbitems = 20, .disposition = Disposition::pecheur,
      .rythme = Rythme::affichage, .controle = Controle::devinette, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
-     .gardecontinuer = 0,
      .aide = {u8"Cette activité affiche les paroles que pourrait dire un objet ou un animal.",
               u8"Après la lecture du texte, six mots sont écrits sur des poissons.  "
               u8"L'élève déplace la flèche pour que l'hameçon soit devant la réponse;  puis, il appuie sur un "
