@@ -312,8 +312,7 @@ void EcranPecheur::construirepoissons()
     phase_ = Phase::peche;
     placerhamecon(0);
     // The pointer is put on the hook, so that the hook stays where it is until the pointer moves.
-    const QPoint pointeur = image3_->mapToGlobal(dessin2_->pos());
-    placerpointeur(pointeur.x(), pointeur.y());
+    placerpointeur(image3_->mapToGlobal(dessin2_->pos()));
     etiquette4_->setText(QString::fromUtf8(u8"Clique sur le poisson\nqui a la bonne réponse."));
     etiquette4_->show();
 }

@@ -6,6 +6,7 @@
 #include "core/mdi1.h"
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
+#include "platform/pointeur.h"
 
 #include "support/ecrans.h"
 #include "support/programmetest.h"
@@ -355,6 +356,9 @@ TEST_F(Pecheur, TheHookFollowsThePointerByTheWaterGridAndTheLineMeetsTheWaterAtI
     survoler(eau(), QPoint(5, 5));
     EXPECT_TRUE(hamecon()->isHidden());
     lire();
+    // The pointer is put on the hook, in front of fish 0.
+    EXPECT_EQ(dernierpointeur(), eau()->mapToGlobal(hamecon()->pos()));
+    EXPECT_EQ(hamecon()->pos(), poisson(0)->pos() + QPoint(-7, 28));
     EXPECT_FALSE(ligne(0)->isHidden());
     EXPECT_FALSE(ligne(1)->isHidden());
     for (int i = 0; i < poissons; ++i) {
