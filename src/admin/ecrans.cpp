@@ -1,7 +1,9 @@
 #include "admin/ecrans.h"
 
+#include "admin/document.h"
 #include "admin/ecranmotpasse.h"
 #include "admin/parametre.h"
+#include "admin/sequence.h"
 #include "core/programme.h"
 
 namespace norva {
@@ -10,6 +12,16 @@ void enregistrerecransgestion(Programme& programme)
 {
     programme.enregistrerecran(ecrans::parametre, [](Programme& p, QWidget* zone) {
         auto* ecran = new parametre(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran(ecrans::sequence, [](Programme& p, QWidget* zone) {
+        auto* ecran = new sequence(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran(ecrans::document, [](Programme& p, QWidget* zone) {
+        auto* ecran = new document(p, zone);
         ecran->charger();
         return ecran;
     });
