@@ -10,6 +10,7 @@ packages=(
   fonts-urw-base35 fonts-liberation
   poppler-utils xvfb xauth
   appstream desktop-file-utils dpkg-dev file
+  hunspell hunspell-fr
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -69,30 +69,32 @@ protected:
         taper(evenement->text());
     }
 
+    // Pasted text goes in as if typed, up to a number of too many digits.
     void insertFromMimeData(const QMimeData* source) override
     {
         for (QChar c : source->text())
-            if (c.isPrint() && !taper(QString(c)))
+            if (c.isPrint() && taper(QString(c)) == Verdict::tropdechiffres)
                 return;
     }
 
 private:
-    // False when the character was refused.
-    bool taper(const QString& caractere)
+    Verdict taper(const QString& caractere)
     {
+        // A typed character replaces the selection: the rules see the text without it.
         QTextCursor curseur = textCursor();
-        curseur.removeSelectedText();
-        const std::string texte = verscp1252(toPlainText());
+        const QString tout = toPlainText();
+        const int debut = curseur.selectionStart();
+        const std::string texte = verscp1252(tout.left(debut) + tout.mid(curseur.selectionEnd()));
         const std::string octet = verscp1252(caractere);
         const char touche = octet == "?" && caractere != u"?" ? '\0' : octet[0];
-        const Frappe frappe = frappelecon(texte, static_cast<std::size_t>(curseur.position()), touche);
+        const Frappe frappe = frappelecon(texte, static_cast<std::size_t>(debut), touche);
         if (frappe.verdict == Verdict::tropdechiffres)
             tropdechiffres_();
-        if (frappe.verdict != Verdict::acceptee)
-            return false;
-        curseur.insertText(QString(QChar(frappe.caractere)));
-        setTextCursor(curseur);
-        return true;
+        if (frappe.verdict == Verdict::acceptee) {
+            curseur.insertText(QString(QChar(frappe.caractere)));
+            setTextCursor(curseur);
+        }
+        return frappe.verdict;
     }
 
     std::function<void()> tropdechiffres_;

@@ -104,7 +104,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
      .premier = 206, .nblecons = 115, .nbitems = 20, .disposition = Disposition::quilles,
      .rythme = Rythme::quilles, .notation = Notation::reponses, .facultative = true, .sansediteur = true,
      .menusinchanges = true,
-     .aide = {u8"Cette activité présente 6 ou 9 boutons contenant des mots, des phrases ou des points d'interrogations.",
+     .aide = {u8"Cette activité présente 6 ou 9 boutons contenant des mots, des phrases ou des points d'interrogation.",
               u8"Un à un, les boutons s'allument pour révéler leur contenu; puis, ils s'éteignent.",
               u8"L'élève doit ensuite cliquer sur le bouton qui contient les mots indiqués.",
               u8"Chaque bonne réponse peut placer jusqu'à trois quilles sur le jeu."}},

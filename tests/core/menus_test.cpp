@@ -230,7 +230,7 @@ TEST_F(Menubar, HelpTextsFollowTheCurrentScreen)
          "faut placer chaque illustration dans son wagon en appuyant sur les boutons.",
          Icone::avertissement},
         {8, false,
-         "Cette activité présente 6 ou 9 boutons contenant des mots, des phrases ou des points d'interrogations.\r\n\r\n"
+         "Cette activité présente 6 ou 9 boutons contenant des mots, des phrases ou des points d'interrogation.\r\n\r\n"
          "Un à un, les boutons s'allument pour révéler leur contenu; puis, ils s'éteignent.\r\n\r\nL'élève doit ensuite "
          "cliquer sur le bouton qui contient les mots indiqués.\r\n\r\nChaque bonne réponse peut placer jusqu'à trois "
          "quilles sur le jeu.",

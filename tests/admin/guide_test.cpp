@@ -1,0 +1,111 @@
+#include "core/catalogue.h"
+#include "core/menus.h"
+#include "platform/cp1252.h"
+#include "platform/fichiers.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+namespace norva {
+namespace {
+
+// The guide as the build puts it in the program folder.
+std::string guidebrut()
+{
+    const auto guide = fichiers::lire(qEnvironmentVariable("NORVA_DATA").toStdString() + "/Norva.txx");
+    EXPECT_TRUE(guide.has_value());
+    return guide.value_or("");
+}
+
+QString guide() { return versqstring(guidebrut()); }
+
+// Runs of blanks as one space, so that texts compare whatever their spacing.
+QString simplifie(const QString& texte) { return QString(texte).replace(QRegularExpression("[ \\t]+"), " "); }
+
+TEST(Guide, IsWindows1252TextWithCrLfLineEnds)
+{
+    const std::string brut = guidebrut();
+    ASSERT_FALSE(brut.empty());
+    EXPECT_EQ(brut.find("\xC3\xA9"), std::string::npos) << "no UTF-8 left";
+    EXPECT_NE(brut.find(cp1252(u8"Le critère de réussite")), std::string::npos);
+    for (std::size_t i = brut.find('\n'); i != std::string::npos; i = brut.find('\n', i + 1))
+        ASSERT_EQ(brut[i - 1], '\r') << "at byte " << i;
+    EXPECT_TRUE(brut.ends_with("\r\n"));
+}
+
+// Every entry of the menu bar is named in the guide as the program names it, between
+// guillemets, its access key left out.
+TEST(Guide, NamesEveryMenuEntry)
+{
+    QMenuBar barre;
+    construiremenus(&barre);
+    const QString texte = guide();
+    std::vector<QAction*> entrees;
+    std::function<void(QWidget*)> parcourir = [&](QWidget* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            entrees.push_back(a);
+            if (a->menu())
+                parcourir(a->menu());
+        }
+    };
+    parcourir(&barre);
+    EXPECT_GE(entrees.size(), 40u);
+    for (QAction* a : entrees) {
+        const QString legende = QString(a->text()).remove('&').trimmed();
+        EXPECT_TRUE(texte.contains(QString::fromUtf8("«") + legende + QString::fromUtf8("»"))) << legende.toStdString();
+    }
+    // The parameters screen sends the teacher to this section.
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("MODIFIER LES PARAMÈTRES")));
+}
+
+TEST(Guide, NamesEachActivityWithItsLetterAndLessons)
+{
+    const QString texte = guide();
+    for (const FicheActivite& a : catalogue) {
+        const QString ligne = QString("\t%1\t").arg(a.lettre) + versqstring(a.titre)
+                              + QString::fromUtf8(" (%1 leçons)").arg(a.nblecons);
+        EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString();
+    }
+    const int total = std::accumulate(catalogue.begin(), catalogue.end(), 0,
+                                      [](int n, const FicheActivite& a) { return n + a.nblecons; });
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("NORVA propose %1 leçons").arg(total)));
+}
+
+// The "&Aide" menu and the guide tell the same about each activity.
+TEST(Guide, AgreesWithTheHelpOfEachActivity)
+{
+    const QString texte = simplifie(guide());
+    for (const FicheActivite& a : catalogue)
+        for (const char8_t* paragraphe : a.aide)
+            if (paragraphe)
+                EXPECT_TRUE(texte.contains(simplifie(QString::fromUtf8(reinterpret_cast<const char*>(paragraphe)))))
+                    << a.lettre << ": " << reinterpret_cast<const char*>(paragraphe);
+}
+
+// A guide for teachers of reading is spelt right: the French spell checker finds nothing but the
+// program's own words, listed in motsguide.dic.
+TEST(Guide, IsSpeltRight)
+{
+    QProcess hunspell;
+    hunspell.start("hunspell", {"-l", "-d", "fr_FR", "-i", "utf-8", "-p",
+                                QString(NORVA_SOURCE_DIR) + "/tests/admin/motsguide.dic"});
+    ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell and hunspell-fr are needed: scripts/install-deps.sh";
+    hunspell.write(guide().toUtf8());
+    hunspell.closeWriteChannel();
+    ASSERT_TRUE(hunspell.waitForFinished(60000));
+    EXPECT_EQ(hunspell.exitCode(), 0) << hunspell.readAllStandardError().toStdString();
+    const QString fautes = QString::fromUtf8(hunspell.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.toStdString();
+}
+
+}
+}
