@@ -371,7 +371,9 @@ Tache EcranTableau::reussir()
                 break;
             montrerelement(*cellule);
             if (anime == 1) {
-                montrerpile(pilemontree_ - 1);
+                // The pile empties from its last slot; the others stay where they are.
+                if (pilemontree_ > 0)
+                    dessin2_[static_cast<std::size_t>(--pilemontree_)]->hide();
                 co_await attendre(attenteelement);
             }
         }

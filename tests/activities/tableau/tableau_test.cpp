@@ -179,6 +179,8 @@ TEST_F(Tableau, ALessonOfFirstAttemptAnswersCompletesTheDrawing)
                 surcellule(places++, cellule++);
                 EXPECT_EQ(g().progreslecon, cellule);
                 EXPECT_EQ(pile(), 2 - k);
+                for (int j = 0; j < 2 - k; ++j)
+                    EXPECT_NEAR(controle(nomindice("Dessin2", j))->y(), hautpile(3, j) * g().echelle, 1);
                 if (n == 6 && k == 1)
                     tests::sauverecran(feuille10(), "tableau-elements-" + taille);
                 avancer(400);
