@@ -120,7 +120,6 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
     {.index = 6, .lettre = 'G', .ecran = "feuille10", .code = 10, .titre = "Le tableau", .titremenu = u8"Le ta&bleau", .image = "tableau",
      .premier = 386, .nblecons = 45, .nbitems = 20, .disposition = Disposition::tableau,
      .rythme = Rythme::affichage, .controle = Controle::affirmation, .notation = Notation::reponses, .lecture = true,
-     .gardecontinuer = 0,
      .aide = {u8"Cette activité présente deux affirmations",
               u8"Après leur lecture, l'élève indique pour chaque phrase si elle est vraie ou fausse.",
               u8"Chaque bon choix ajoute des éléments à un tableau.  La leçon se termine quand le dessin est complété."}},

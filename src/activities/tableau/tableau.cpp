@@ -320,7 +320,7 @@ Tache EcranTableau::lecture()
         panneau->show();
         panneau->raise();
     }
-    placerpointeur(pointeurreponse.x(), pointeurreponse.y());
+    placerpointeur(pointeurreponse);
     ecrireconsigne(echelonner(190), echelonner(144), cp1252(u8"Clique sur les bonnes réponses."));
     phase_ = Phase::reponse;
 }

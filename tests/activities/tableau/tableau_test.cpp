@@ -8,12 +8,12 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
+#include "platform/pointeur.h"
 
 #include "support/ecrans.h"
 #include "support/programmetest.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -253,7 +253,7 @@ TEST_F(Tableau, TheStatementsAreUncoveredOneAfterTheOtherForTwiceTheDisplayTime)
     EXPECT_TRUE(panneau(0)->isVisible());
     EXPECT_TRUE(panneau(1)->isVisible());
     EXPECT_TRUE(redemarrerpermis());
-    EXPECT_EQ(QCursor::pos(), QPoint(400, 250));
+    EXPECT_EQ(dernierpointeur(), QPoint(400, 250));
     EXPECT_EQ(consigne(), u("Clique sur les bonnes réponses."));
     EXPECT_EQ(controle<QLabel>("Etiquette2(0)")->text(), u("La première phrase est ..."));
     EXPECT_EQ(controle<QLabel>("Etiquette2(1)")->text(), u("La deuxième phrase est ..."));
