@@ -341,6 +341,7 @@ EcranAvion::Vol EcranAvion::preparerprise(const Case& c)
     avionprecedent_ = QPoint(vol.x, vol.y);
     image7_.copier(QPoint(0, 0), surface_, QRect(avionprecedent_, taille), OperationCopie::copie);
     pieceprecedente_ = QPoint(c.x, c.y);
+    remorquait_ = false;
     image1_.copier(QPoint(0, 0), surface_, QRect(pieceprecedente_, QSize(c.largeur, h)), OperationCopie::copie);
     poser(surface_, pieceprecedente_, *piece_);
     update();
@@ -361,19 +362,26 @@ EcranAvion::Vol EcranAvion::preparerlivraison(const Depot& depot)
 }
 
 // One frame: the plane moved by restoring what lay under it and laying it again; the piece
-// with it while it is towed.
+// with it while it is towed. What was laid last is lifted first: the towed piece, laid after the
+// plane, comes off before it, while the piece waiting in its box lies under the plane and comes
+// off after it. The plane and the piece touch by one column, so any other order leaves a trace.
 void EcranAvion::tracer(Vol& vol)
 {
-    const QPoint place(vol.x, vol.y);
+    const bool remorque = vol.prise ? vol.x <= vol.cible : vol.x >= vol.cible;
     const QRect avion(QPoint(0, 0), QSize(avion_->image.largeur(), avion_->image.hauteur()));
+    const QRect piece(QPoint(0, 0), QSize(image1_.largeur(), image1_.hauteur()));
+    if (remorquait_)
+        surface_.copier(pieceprecedente_, image1_, piece, OperationCopie::copie);
     surface_.copier(avionprecedent_, image7_, avion, OperationCopie::copie);
+    if (remorque && !remorquait_)
+        surface_.copier(pieceprecedente_, image1_, piece, OperationCopie::copie);
+
+    const QPoint place(vol.x, vol.y);
     image7_.copier(QPoint(0, 0), surface_, avion.translated(place), OperationCopie::copie);
     poser(surface_, place, *avion_);
     avionprecedent_ = place;
 
-    if (vol.prise ? vol.x <= vol.cible : vol.x >= vol.cible) {
-        const QRect piece(QPoint(0, 0), QSize(image1_.largeur(), image1_.hauteur()));
-        surface_.copier(pieceprecedente_, image1_, piece, OperationCopie::copie);
+    if (remorque) {
         const QPoint suivante(vol.x + pixels(longueuravion), vol.y + pixels(11));
         image1_.copier(QPoint(0, 0), surface_, piece.translated(suivante), OperationCopie::copie);
         poser(surface_, suivante, *piece_);
@@ -384,6 +392,7 @@ void EcranAvion::tracer(Vol& vol)
         if (vol.prise)
             vol.y -= 3;
     }
+    remorquait_ = remorque;
     update();
 }
 

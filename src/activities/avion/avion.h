@@ -28,6 +28,13 @@ public:
     EcranAvion(Programme& programme, QWidget* zone);
     static const FicheActivite& ficheactivite() { return *ficheparlettre('H'); }
 
+    // What the screen shows, for its tests: the drawn surface, the panel's pieces, the trial
+    // under way, and whether a click would be taken.
+    const Surface& surface() const { return surface_; }
+    const Panneau* panneau() const { return panneau_ ? &*panneau_ : nullptr; }
+    const Essai* essai() const { return essai_ ? &*essai_ : nullptr; }
+    bool occupe() const { return occupe_; }
+
 protected:
     void commencer() override;
     void paintEvent(QPaintEvent* evenement) override;
@@ -77,6 +84,7 @@ private:
     Surface image1_;
     QPoint avionprecedent_;
     QPoint pieceprecedente_;
+    bool remorquait_ = false; // the piece went with the plane at the last frame
 
     QFont lettres_;
     std::optional<Essai> essai_;
