@@ -7,6 +7,7 @@
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
+#include "platform/ordonnanceur.h"
 #include "platform/polices.h"
 
 #include <QFrame>
@@ -100,6 +101,13 @@ void EcranAvion::commencer()
     nouvelessaiavion();
 }
 
+// Steps of an animation fall due every 0.1 s from its start, however late one step was drawn.
+Attente EcranAvion::battement(std::int64_t& echeance)
+{
+    echeance += cadence;
+    return attendre(static_cast<int>(std::max<std::int64_t>(echeance - Ordonnanceur::instance().maintenantms(), 0)));
+}
+
 void EcranAvion::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
@@ -161,12 +169,13 @@ Tache EcranAvion::afficherphrase(bool nouveau)
     update();
     poses_.clear();
     ecrire(etiquette4_, "Trouve la phrase que pourrait dire \xAB " + essai_->devinette().reponse + " \xBB.", bleu);
+    std::int64_t echeance = Ordonnanceur::instance().maintenantms();
     for (int haut = departbanniere;; haut += pasbanniere) {
         etiquette4_->move(0, echelonner(haut));
         etiquette4_->show();
         if (haut >= hautbanniere)
             break;
-        co_await attendre(cadence);
+        co_await battement(echeance);
     }
     dessinerphrase();
     ligne_ = lignedepart(bordphrase_, g().echelle * g().rapportpoints);
@@ -273,9 +282,10 @@ Tache EcranAvion::choisirsegment(QPoint point)
     // The plane fetches the piece...
     const int pas = echelonner(pasvol);
     Vol vol = preparerprise(c);
+    std::int64_t echeance = Ordonnanceur::instance().maintenantms();
     do {
         tracer(vol);
-        co_await attendre(cadence);
+        co_await battement(echeance);
         vol.x -= pas;
     } while (vol.x > vol.fin);
     surface_.boitepleine(QPoint(c.x, c.y), QPoint(c.x + c.largeur - 1, c.y - 2 + pixels(hauteurcase)), bleu);
@@ -288,7 +298,7 @@ Tache EcranAvion::choisirsegment(QPoint point)
     ecrire(etiquette1_[0], "");
     do {
         tracer(vol);
-        co_await attendre(cadence);
+        co_await battement(echeance);
         vol.x -= pas;
     } while (vol.x > vol.fin);
     occupe_ = false;
@@ -375,6 +385,9 @@ void EcranAvion::tracer(Vol& vol)
     surface_.copier(avionprecedent_, image7_, avion, OperationCopie::copie);
     if (remorque && !remorquait_)
         surface_.copier(pieceprecedente_, image1_, piece, OperationCopie::copie);
+    // Let go of: laid again where it was, now under nothing.
+    if (remorquait_ && !remorque)
+        poser(surface_, pieceprecedente_, *piece_);
 
     const QPoint place(vol.x, vol.y);
     image7_.copier(QPoint(0, 0), surface_, avion.translated(place), OperationCopie::copie);

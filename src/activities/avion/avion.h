@@ -68,6 +68,7 @@ private:
     Vol preparerprise(const Case& c);
     Vol preparerlivraison(const Depot& depot);
     void tracer(Vol& vol);
+    Attente battement(std::int64_t& echeance);
 
     Surface surface_;
     QLabel* etiquette4_ = nullptr;

@@ -247,6 +247,11 @@ TEST_F(Avion, ClicksBesideThePiecesOnUsedPiecesOrDuringAFlightChangeNothing)
     EXPECT_EQ(compter(), envol);
     ASSERT_TRUE(avancerjusqua([this] { return pret(); }));
     EXPECT_EQ(texte("Etiquette1(0)"), u("Cette réponse vaut 8 points."));
+    // The piece lies on the sentence line, a small gap after the first part's box.
+    const int bord = echelle(8) + feuille11()->surface().largeurtexte(essai().devinette().debut) + echelle(4);
+    EXPECT_EQ(pixel(bord + 2, echelle(60)), 0xC0C0C0);
+    EXPECT_EQ(pixel(bord + echelle(4) + echelle(4), echelle(60)), 0xFFFF80);
+    tests::sauverecran(feuille11(), "avion-morceau-pose");
 
     // The used piece is no longer there.
     const auto apres = compter();
