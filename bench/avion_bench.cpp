@@ -38,16 +38,16 @@ double depuis(Horloge::time_point debut)
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
 }
 
-// The moments the banner moves, from a start the run sets.
+// The moments the banner moves, from a start the run sets; its first place is taken as it shows.
 class Chronique : public QObject {
 public:
     std::vector<double> moments;
     Horloge::time_point debut = Horloge::now();
 
 protected:
-    bool eventFilter(QObject*, QEvent* evenement) override
+    bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() == QEvent::Move)
+        if (evenement->type() == QEvent::Move && objet->objectName() == "Etiquette4")
             moments.push_back(depuis(debut));
         return false;
     }
@@ -88,11 +88,11 @@ public:
         norva::Module11& g = programme_.g;
         g.itemcourant = 0;
         g.progreslecon = 0;
-        if (chronique)
+        if (chronique) {
             chronique->debut = Horloge::now();
+            qApp->installEventFilter(chronique);
+        }
         ecran_ = static_cast<norva::avion::EcranAvion*>(programme_.ouvrirecran(nom()));
-        if (chronique)
-            ecran_->findChild<QLabel*>("Etiquette4")->installEventFilter(chronique);
         return ecran_;
     }
 
@@ -140,12 +140,13 @@ void banniereReelle(benchmark::State& etat)
         tourner([&] { return banc.pret(); });
         etat.SetIterationTime(depuis(chronique.debut) / 1000);
         etat.PauseTiming();
-        // The label's first move is to its start, made as it opens; then one step per 0.1 s.
-        const std::size_t n = chronique.moments.size();
-        if (n < 8)
-            etat.SkipWithError("the banner did not move");
-        for (std::size_t i = 0; i < 8 && i < n; ++i)
-            retards.push_back(chronique.moments[n - 1 - i] - chronique.moments[n - 9] - cadence * (8 - static_cast<int>(i)));
+        qApp->removeEventFilter(&chronique);
+        // The banner's start, as the screen opens, then one step per 0.1 s.
+        const std::vector<double>& m = chronique.moments;
+        if (m.size() != 9)
+            etat.SkipWithError("the banner did not take its nine places");
+        for (std::size_t i = 1; i < m.size(); ++i)
+            retards.push_back(m[i] - m[0] - cadence * static_cast<int>(i));
         banc.fermer();
         etat.ResumeTiming();
     }
