@@ -83,6 +83,12 @@ bool depart::charger()
     Module11& g = programme_.g;
     mettreaechelle(this, g.echelle);
     placerecran(this);
+    // Nothing but the way out while the title and the first-use notice are shown: a screen
+    // opened over them would skip the parameters, and the program would run without a
+    // learners' folder. The screen that follows enables what it allows.
+    MDI1& fenetre = programme_.fenetre();
+    fenetre.activermenus(false);
+    fenetre.activerredemarrer(false);
 
     if (!verifierfichier("titre.wmf"))
         return false;

@@ -481,6 +481,14 @@ void Feuille1::valider()
         if (!verifierchamp(champ))
             return;
     Module11& g = programme_.g;
+    if (g.dossiereleves.empty()) {
+        // Without a learners' folder the learner's file would land in the program folder:
+        // the parameters of the first use come first.
+        g.modegestion = -99;
+        programme_.ouvrirecran("parametre");
+        programme_.fenetre().fermerecran("Feuille1");
+        return;
+    }
     // The choice made on this screen outlives the initialisation.
     const int choix = g.choixmotslivres;
     reinitialiser(g);
