@@ -109,6 +109,25 @@ void MDI1::actualisermenus()
         activer(entree, entree->property(souhait).toBool());
 }
 
+void MDI1::suspendremenus()
+{
+    if (!menuBar()->isEnabled())
+        return;
+    suspendus_.clear();
+    for (QAction* entree : menuBar()->findChildren<QAction*>())
+        suspendus_.emplace_back(entree, entree->isEnabled());
+    menuBar()->setEnabled(false);
+}
+
+void MDI1::reprendremenus()
+{
+    menuBar()->setEnabled(true);
+    for (const auto& [entree, actif] : suspendus_)
+        if (entree)
+            entree->setEnabled(actif);
+    suspendus_.clear();
+}
+
 void MDI1::closeEvent(QCloseEvent* evenement)
 {
     // The user's close command ends the program in order; the end itself closes the window.
