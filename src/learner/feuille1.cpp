@@ -485,8 +485,8 @@ void Feuille1::valider()
         // Without a learners' folder the learner's file would land in the program folder:
         // the parameters of the first use come first.
         g.modegestion = -99;
-        programme_.ouvrirecran("parametre");
-        programme_.fenetre().fermerecran("Feuille1");
+        programme_.ouvrirecran(ecrans::parametre);
+        programme_.fenetre().fermerecran(ecrans::identification);
         return;
     }
     // The choice made on this screen outlives the initialisation.

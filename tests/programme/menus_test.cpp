@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <filesystem>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -48,6 +47,7 @@ using PremiereUtilisation = ProgrammeComplet;
 // parameters and leave the program without a learners' folder.
 TEST_F(PremiereUtilisation, NothingButTheParametersOpensUntilTheyAreSaved)
 {
+    premiereutilisation();
     demarrer({1024, 768}, false);
     const std::vector<std::string> permises{"info", "infor(0)", "quitte", "quitter(1)"};
     avancer(1);
@@ -61,27 +61,25 @@ TEST_F(PremiereUtilisation, NothingButTheParametersOpensUntilTheyAreSaved)
     nettoyer();
     ASSERT_NE(ecran("parametre"), nullptr);
     EXPECT_EQ(accessibles(*programme), permises) << "on the parameters of the first use";
-    std::filesystem::create_directory(dossiereleves());
-    controle<QLineEdit>("parametre", "Texte1")->setText(versqstring(dossiereleves()));
+    controle<QLineEdit>("parametre", "Texte1")->setText(versqstring(dossiereleves));
     QTest::mouseClick(controle<QPushButton>("parametre", "Commande1(0)"), Qt::LeftButton);
     nettoyer();
 
     ASSERT_NE(ecran("Feuille1"), nullptr);
     EXPECT_TRUE(dossier.existe("defaut"));
-    EXPECT_EQ(programme->g.dossiereleves, dossiereleves());
+    EXPECT_EQ(programme->g.dossiereleves, dossiereleves);
     EXPECT_TRUE(entree("gestion(8)")->isEnabled());
     EXPECT_TRUE(entree("quitter(0)")->isEnabled());
 }
 
 TEST_F(PremiereUtilisation, NoLearnerFileIsWrittenWithoutALearnersFolder)
 {
-    installer();
     demarrer();
     ASSERT_NE(ecran("Feuille1"), nullptr);
-    programme->fenetre().fermerecran("Feuille1");
+    programme->fenetre().fermerecran(ecrans::identification);
     nettoyer();
     programme->g.dossiereleves.clear();
-    programme->ouvrirecran("Feuille1");
+    programme->ouvrirecran(ecrans::identification);
     nettoyer();
     QTest::mouseClick(controle<QPushButton>("Feuille1", "Commande3(0)"), Qt::LeftButton);
     for (auto [champ, texte] : {std::pair{0, "3"}, {1, "LOIC"}, {2, "MARTIN"}}) {

@@ -32,7 +32,7 @@ using MotPasseInexact = ProgrammeComplet;
 // prompt was asked for.
 TEST_F(MotPasseInexact, LeavesTheMenusExactlyAsTheyWere)
 {
-    installer("111111111000000", "MAITRE");
+    droits("111111111000000", "MAITRE");
     demarrer();
     ASSERT_NE(ecran("Feuille1"), nullptr);
     const auto avant = etatmenus(*programme);
