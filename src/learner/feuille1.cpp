@@ -30,8 +30,10 @@
 namespace norva {
 namespace {
 
-const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùç");
-const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇ");
+// The accented capitals of French, and the diaereses and joined letters of its first names
+// (Loïc, Joël, Zoë, Maëlle); the file name leaves the last six out (learner/nomfiche.h).
+const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùçëïüÿœæ");
+const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇËÏÜŸŒÆ");
 
 // Hints are centred on this column of the design, right of the card.
 constexpr int colonneindices = 513;
