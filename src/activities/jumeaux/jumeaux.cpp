@@ -199,16 +199,7 @@ void EcranJumeaux::commencer()
     Module11& etat = g();
     etat.imagejumeaux = jumeaux::imagedelecon(etat.imagejumeaux);
     dessin1_->choisirimage(jumeaux::imagecachee(etat.imagejumeaux, dessin1_->size()));
-
-    tuiles_ = Tuiles::depuisprogres(etat.progreslecon);
-    etat.progreslecon = tuiles_.progres();
-    for (int i = 0; i < nbtuiles; ++i)
-        forme2_[i]->setVisible(!tuiles_.decouverte(i));
-
-    if (tuiles_.toutes())
-        revoirimage();
-    else
-        essai();
+    essai();
 }
 
 void EcranJumeaux::recolorerelements()
@@ -349,7 +340,6 @@ Tache EcranJumeaux::apreserreurs()
 void EcranJumeaux::decouvrirtuile()
 {
     tuile_ = tuiles_.decouvrir(Hasard::instance());
-    g().progreslecon = tuiles_.progres();
     tics_ = 0;
     minuterie1_->setintervalle(battementtuile);
     minuterie1_->setactif(true);
@@ -366,12 +356,6 @@ void EcranJumeaux::battretuile()
         finir();
     else
         essai();
-}
-
-Tache EcranJumeaux::revoirimage()
-{
-    co_await attendre(attenteerreurs);
-    finir();
 }
 
 void EcranJumeaux::finir()
