@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fonts-liberation
   poppler-utils xvfb xauth
+  hunspell hunspell-fr
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -546,7 +546,7 @@ void Feuille1::inconnu()
     const Module11& g = programme_.g;
     const bool inscription = g.inscriptionimmediate != 0;
     const std::string question =
-        inscription ? "Est-ce une NOUVELLE inscription?" : cp1252(u8"Vérifie la fiche d'identication.");
+        inscription ? "Est-ce une NOUVELLE inscription?" : cp1252(u8"Vérifie la fiche d'identification.");
     etiquette3_->setText(versqstring("Dans le groupe " + groupe_ + ",  personne ne s'appelle " + g.prenomeleve + " "
                                      + g.nomeleve + "." + g.finligne + g.finligne + question));
     cadre2_->setTitle(inscription ? u("Nouvelle inscription ?") : u("Utilisateur inconnu"));

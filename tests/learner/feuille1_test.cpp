@@ -539,7 +539,7 @@ TEST_F(Identification, AnUnknownLearnerWithoutImmediateRegistrationChecksHisCard
         ASSERT_TRUE(cadre2->isVisible());
         EXPECT_EQ(cadre2->title(), u("Utilisateur inconnu"));
         EXPECT_EQ(controle<QLabel>("Etiquette3(1)")->text(),
-                  u("Dans le groupe 7,  personne ne s'appelle LEA ROY.\r\n\r\nVérifie la fiche d'identication."));
+                  u("Dans le groupe 7,  personne ne s'appelle LEA ROY.\r\n\r\nVérifie la fiche d'identification."));
         EXPECT_FALSE(controle("Commande5(1)")->isVisible());
         auto* continuer = controle<QPushButton>("Commande5(0)");
         EXPECT_EQ(continuer->text(), u("&Continuer"));
