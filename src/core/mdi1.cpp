@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/menusactions.h"
 #include "core/programme.h"
+#include "core/zoneecrans.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,16 +18,11 @@ constexpr const char* souhait = "norva_souhait";
 
 }
 
-MDI1::MDI1(Programme& programme) : programme_(programme), zone_(new QWidget(this))
+MDI1::MDI1(Programme& programme) : programme_(programme), zone_(new ZoneEcrans(this))
 {
     setObjectName("MDI1");
     setWindowTitle("NORVA");
     setStyleSheet("QMainWindow { background: black; }");
-    zone_->setObjectName("zoneecrans");
-    zone_->setAutoFillBackground(true);
-    QPalette noir = zone_->palette();
-    noir.setColor(QPalette::Window, Qt::black);
-    zone_->setPalette(noir);
     setCentralWidget(zone_);
 
     menus_ = construiremenus(menuBar());

@@ -37,7 +37,7 @@ const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇËÏÜ�
 
 // Hints are centred on this column of the design, right of the card.
 constexpr int colonneindices = 513;
-constexpr int hautindices = 288;
+constexpr int hautindices = 278;
 // The hint is as wide as its text plus this margin (200 twips).
 constexpr int margeindice = 13;
 
@@ -85,7 +85,7 @@ QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre)
 {
     auto* c = new QGroupBox(titre, parent);
     c->setObjectName(nom);
-    c->setGeometry(308, 104, 326, 178);
+    c->setGeometry(308, 92, 326, 178);
     c->setFont(police("Arial", 11, true));
     c->hide();
     return c;
@@ -149,7 +149,8 @@ Feuille1::Feuille1(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     setObjectName(ecrans::identification.qnom());
-    setGeometry(0, 0, 640, 480);
+    // The design surface of every screen, 640 x 443: the menu bar takes the rest of the display.
+    setGeometry(0, 0, 640, 443);
     peindrefond(this, programme_.g.couleurfond);
 
     construirefiche();
@@ -165,16 +166,16 @@ void Feuille1::construirepanneau()
 {
     image2_ = new ImageSvg(image("panneau"), this);
     image2_->setObjectName("Image2");
-    image2_->setGeometry(0, 0, 640, 480);
+    image2_->setGeometry(0, 0, 640, 443);
 
     dessin1_ = new QLabel(image2_);
     dessin1_->setObjectName("Dessin1");
-    dessin1_->setGeometry(150, 16, 340, 255);
+    dessin1_->setGeometry(170, 14, 300, 225);
     dessin1_->setScaledContents(true);
 
     image1_ = new QFrame(image2_);
     image1_->setObjectName("Image1");
-    image1_->setGeometry(60, 286, 480, 178);
+    image1_->setGeometry(60, 248, 480, 178);
     image1_->setProperty("genre", "choix");
     const char* noms[2] = {"mots", "livres"};
     const char* textes[2] = {" mots", " livres"};
@@ -225,7 +226,7 @@ void Feuille1::construirefiche()
     // The owl watches over the card; the hints appear just above its head.
     auto* hibou = new ImageSvg(image("hibou"), this);
     hibou->setObjectName("hibou");
-    hibou->setGeometry(456, 360, 108, 112);
+    hibou->setGeometry(470, 340, 96, 100);
 
     etiquette4_ = etiquette(this, "Etiquette4", QString(), QRect(408, hautindices, 219, 60), 10, true);
     etiquette4_->setAlignment(Qt::AlignCenter);
@@ -247,7 +248,7 @@ void Feuille1::construirecadres()
 
     cadre1_ = cadre(this, "Cadre1", u("Choix de la leçon de départ"));
     auto* consigne = etiquette(cadre1_, "Etiquette3(0)", u("Écrire le numéro de la séquence de leçons."),
-                               QRect(12, 28, 302, 40), 11, true);
+                               QRect(12, 24, 302, 46), 11, true);
     consigne->setWordWrap(true);
     consigne->setAlignment(Qt::AlignCenter);
     texte1_ = boite(cadre1_, "Texte1", QRect(133, 74, 60, 40), 2, 16);
@@ -274,7 +275,7 @@ void Feuille1::construireimages()
     }
     quitter_ = new ImageBouton(image("quitter"), this);
     quitter_->setObjectName("Image5(9)");
-    quitter_->setGeometry(574, 408, 57, 65);
+    quitter_->setGeometry(574, 372, 57, 65);
     connect(quitter_, &ImageBouton::relache, this, [this] { programme_.fermerlogiciel(); });
 }
 

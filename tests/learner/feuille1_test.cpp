@@ -183,7 +183,7 @@ TEST_F(Identification, ChoicePanelShowsTheTitleAndBothChoices)
         demarrer(ecran(largeur, hauteur));
         const double e = programme->g.echelle;
         EXPECT_EQ(programme->g.formeactive, 1);
-        EXPECT_EQ(feuille1()->size(), QSize(qRound(640 * e), qRound(480 * e)));
+        EXPECT_EQ(feuille1()->size(), QSize(qRound(640 * e), qRound(443 * e)));
         EXPECT_TRUE(controle("Image2")->isVisible());
         EXPECT_TRUE(controle("Image1")->isVisible());
         EXPECT_FALSE(controle<QLabel>("Dessin1")->pixmap().isNull());

@@ -15,7 +15,7 @@
 
 namespace norva::tests {
 
-ProgrammeComplet::ProgrammeComplet()
+ProgrammeComplet::ProgrammeComplet() : parametres_(dossier.lire("defaut"))
 {
     // The questionnaire bank and the title list, beside the banks the fixture copied.
     const QDir donnees(qEnvironmentVariable("NORVA_DATA"));
@@ -24,6 +24,12 @@ ProgrammeComplet::ProgrammeComplet()
 }
 
 void ProgrammeComplet::premiereutilisation() { QFile::remove(QString::fromStdString(dossier.chemin("defaut"))); }
+
+void ProgrammeComplet::reinstaller()
+{
+    dossier.ecrire("defaut", parametres_);
+    QFile::remove(QString::fromStdString(dossier.chemin("motpasse")));
+}
 
 void ProgrammeComplet::droits(const std::string& droitsmenus, const std::string& enseignant)
 {
@@ -39,7 +45,8 @@ void ProgrammeComplet::demarrer(QSize taille, bool passertitre)
     enregistrerecransactivites(*programme);
     enregistrerecranslivres(*programme);
     programme->demarrer();
-    // The main window fills a screen of that size.
+    // The main window fills a screen of that size (the test platform's own screen has another).
+    programme->fenetre().setWindowState(Qt::WindowNoState);
     programme->fenetre().setGeometry(QRect(QPoint(0, 0), taille));
     QApplication::processEvents();
     if (passertitre)

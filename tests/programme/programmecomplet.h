@@ -20,6 +20,8 @@ protected:
 
     // A program never used yet: no parameter file.
     void premiereutilisation();
+    // Back to the program as installed: its parameter file, no password file.
+    void reinstaller();
     // The access rights of the nine management menus and the teacher's password.
     void droits(const std::string& droitsmenus, const std::string& enseignant);
     // Starts on a screen of that size in pixels; the title goes by when `passertitre`.
@@ -32,6 +34,9 @@ protected:
     }
     QAction* entree(const QString& nom) const;
     void declencher(const QString& nom) const;
+
+private:
+    std::string parametres_;
 };
 
 }

@@ -31,7 +31,9 @@ constexpr int hautphrase = 24;
 constexpr QRect placeconsigne(195, 75, 250, 38);
 constexpr QPoint placecontinuer(289, 115);
 constexpr QPoint placeindice(352, 131);
-constexpr QRect placesol(0, 208, 647, 255);
+// The ground reaches the screen's edges and no further (its design size, 647 x 255, would run
+// past the 640 x 443 surface and be cut).
+constexpr QRect placesol(0, 208, 640, 235);
 constexpr QPoint placequitter(8, 373);
 constexpr QPoint placeplus(8, 216);
 constexpr QPoint placemoins(568, 216);
