@@ -5,7 +5,9 @@
 #include "core/miseechelle.h"
 #include "core/parametres.h"
 #include "core/programme.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
+#include "platform/surface.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
@@ -106,6 +108,9 @@ void colorer(QWidget* w, const QColor& fond)
     w->setAutoFillBackground(true);
 }
 
+// &HBBGGRR of the frames' teal.
+constexpr std::uint32_t teal = 0x808000;
+
 // Frames in teal (&H808000), their caption on a darker band across the top; drawn by a style
 // sheet so that the band and the caption's margin grow with the screen.
 void dessinercadre(QGroupBox* cadre, double echelle)
@@ -113,8 +118,10 @@ void dessinercadre(QGroupBox* cadre, double echelle)
     auto px = [echelle](double design) { return std::max(1, int(design * echelle + 0.5)); };
     cadre->setStyleSheet(QString("QGroupBox { background: #008080; border: %1px solid #004848; margin: 0; padding: 0; }"
                                  "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-                                 " left: 0; top: 0; padding: %2px %3px; color: white; background: #005f5f; }")
-                             .arg(px(1)).arg(px(1)).arg(px(6)));
+                                 " left: 0; top: 0; padding: %2px %3px; color: white; background: #005f5f; }"
+                                 "QLabel, QRadioButton { color: %4; }")
+                             .arg(px(1)).arg(px(1)).arg(px(6))
+                             .arg(versqcolor(encrelisible(teal)).name()));
 }
 
 // The style draws the round marks at one size whatever the letters: they grow with the screen.

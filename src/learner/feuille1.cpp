@@ -139,7 +139,10 @@ QString apparence(double echelle)
         + "px solid #ffb300; border-radius: " + px(24) + "px; }"
         "QGroupBox { background: #fff3f0; border: " + px(3) + "px solid #d50000; border-radius: " + px(12)
         + "px; margin-top: " + px(10) + "px; color: #d50000; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: " + px(14) + "px; padding: 0 " + px(4) + "px; }"
+        // The caption sits over the frame's edge, partly on the screen's background: it keeps a
+        // light ground of its own so that it stays readable on every colour.
+        "QGroupBox::title { subcontrol-origin: margin; left: " + px(14) + "px; padding: 0 " + px(4)
+        + "px; background: #fff3f0; border-radius: " + px(6) + "px; }"
         "QGroupBox QLabel { color: #b71c1c; }";
 }
 

@@ -4,6 +4,7 @@
 #include "activities/commun/banqueicones.h"
 #include "activities/forteresse/forteressedessins.h"
 #include "platform/arrondi.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
 #include "platform/minuterie.h"
@@ -161,7 +162,7 @@ void EcranForteresse::recolorerelements() { ecrireconsigne(verscp1252(etiquette2
 void EcranForteresse::ecrireconsigne(const std::string& texte)
 {
     QPalette encrage = etiquette2_->palette();
-    encrage.setColor(QPalette::WindowText, versqcolor(encre(g().couleurfond)));
+    encrage.setColor(QPalette::WindowText, versqcolor(encrelisible(g().couleurfond)));
     etiquette2_->setPalette(encrage);
     etiquette2_->setText(versqstring(texte));
 }

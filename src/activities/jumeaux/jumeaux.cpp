@@ -6,6 +6,7 @@
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
 #include "platform/images.h"
@@ -140,7 +141,7 @@ void EcranJumeaux::construirecarres()
         const QRect carre = placecarre(i);
         auto* ligne = new Ligne(nomindice("Ligne1", i), departlignes,
                                 QPoint(finlignes, carre.top() + carre.height() / 2), this);
-        ligne->choisircouleur(encre(fond));
+        ligne->choisircouleur(encrelisible(fond));
         ligne->hide();
         ligne1_[i] = ligne;
     }
@@ -205,7 +206,7 @@ void EcranJumeaux::commencer()
 void EcranJumeaux::recolorerelements()
 {
     for (QWidget* ligne : ligne1_)
-        static_cast<Ligne*>(ligne)->choisircouleur(encre(g().couleurfond));
+        static_cast<Ligne*>(ligne)->choisircouleur(encrelisible(g().couleurfond));
 }
 
 Items EcranJumeaux::items() const
@@ -289,7 +290,7 @@ void EcranJumeaux::dessinercarre(Surface& surface, int carre) const
     const Module11& etat = g();
     const std::size_t taille = std::min(texte.size(), etat.taillespolice.size());
     surface.choisirpolice(police(versqstring(etat.policeactivites), points(etat.taillespolice[taille - 1])));
-    surface.choisircouleurstylo(encre(surface.fond()));
+    surface.choisircouleurstylo(encrelisible(surface.fond()));
     const QPoint centre = carre == modele ? centremodele : centrecarre;
     surface.placer(QPoint(pixels(centre.x()) - surface.largeurtexte(texte) / 2,
                           pixels(centre.y()) - surface.hauteurtexte(texte) / 2));
