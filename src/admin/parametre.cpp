@@ -5,7 +5,9 @@
 #include "core/miseechelle.h"
 #include "core/parametres.h"
 #include "core/programme.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
+#include "platform/surface.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
@@ -45,34 +47,34 @@ const std::vector<Groupe>& groupes()
 {
     static const std::vector<Groupe> liste = {
         {1, "Le menu «LEÇONS»", "Les leçons seront-elles accessibles à partir du menu?",
-         {"Oui", "Non"}, &Module11::menulecons, true, -1, {8, 32, 308, 80}, 30},
+         {"Oui", "Non"}, &Module11::menulecons, true, -1, {8, 30, 308, 74}, 30},
         {3, "L'inscription immédiate",
          "L'utilisateur pourra-t-il créer son fichier en complétant la fiche d'inscription "
          "présentée au départ?",
-         {"Oui", "Non"}, &Module11::inscriptionimmediate, true, -1, {8, 118, 308, 80}, 30},
+         {"Oui", "Non"}, &Module11::inscriptionimmediate, true, -1, {8, 108, 308, 74}, 30},
         {2, "L'activité «LES QUILLES»",
          "Par défaut, l'activité «LES QUILLES» fera-t-elle partie du programme de l'élève?",
-         {"Oui", "Non"}, &Module11::quillesdefaut, true, -1, {8, 204, 308, 80}, 30},
+         {"Oui", "Non"}, &Module11::quillesdefaut, true, -1, {8, 186, 308, 74}, 30},
         {4, "L'activité «LA FORTERESSE»",
          "Par défaut, les phrases de l'activité               «La forteresse» resteront-elles "
          "affichées?",
-         {"Oui", "Non"}, &Module11::motsrestentdefaut, true, -1, {8, 290, 308, 80}, 30},
+         {"Oui", "Non"}, &Module11::motsrestentdefaut, true, -1, {8, 264, 308, 74}, 30},
         {6, "Le critère de réussite d'une activité",
          "Pour qu'une activité soit considérée comme réussie, l'élève devra obtenir au moins ...",
-         {"50%", "60%", "70%", "80%"}, &Module11::criterereussite, false, 0, {324, 32, 308, 76}, 30},
+         {"50%", "60%", "70%", "80%"}, &Module11::criterereussite, false, 0, {324, 30, 308, 74}, 30},
         {0, "Critère pour inclure un livre",
          "Dans Norva-livres, un livre sera inclus dans la liste de l'élève si le résultat du "
          "questionnaire est égal ou supérieur à ... (0 % = tous les livres)",
          {"0 %", "30 %", "40 %", "50 %", "60 %"}, &Module11::criterelivre, false, -1,
-         {324, 114, 308, 90}, 44},
+         {324, 108, 308, 88}, 44},
         {8, "Reprise des questionnaires",
          "L'élève pourra-t-il reprendre un questionnaire qui n'atteint pas le critère ci-dessus?",
-         {"Oui", "Non"}, &Module11::reprisepermise, false, 0, {324, 210, 308, 76}, 30},
+         {"Oui", "Non"}, &Module11::reprisepermise, false, 0, {324, 200, 308, 74}, 30},
         {7, "L'impression d'un certificat de lecteur",
          "Dans Norva-livres, l'élève pourra imprimer un certificat indiquant le total de ses "
          "livres ...",
          {"à tous les 5 livres", "à tous les 10 livres", "jamais"}, &Module11::certificatfrequence,
-         false, 0, {324, 292, 308, 76}, 30},
+         false, 0, {324, 278, 308, 74}, 30},
     };
     return liste;
 }
@@ -86,7 +88,7 @@ int debutgroupe(int groupe)
 }
 
 const int cadredossier = 5;
-const QRect placedossier(324, 374, 308, 94);
+const QRect placedossier(324, 356, 308, 82);
 
 const char* const titrecaption = "NORVA -- Modifier les paramètres";
 const char* const entetenormal =
@@ -106,6 +108,9 @@ void colorer(QWidget* w, const QColor& fond)
     w->setAutoFillBackground(true);
 }
 
+// &HBBGGRR of the frames' teal.
+constexpr std::uint32_t teal = 0x808000;
+
 // Frames in teal (&H808000), their caption on a darker band across the top; drawn by a style
 // sheet so that the band and the caption's margin grow with the screen.
 void dessinercadre(QGroupBox* cadre, double echelle)
@@ -113,8 +118,10 @@ void dessinercadre(QGroupBox* cadre, double echelle)
     auto px = [echelle](double design) { return std::max(1, int(design * echelle + 0.5)); };
     cadre->setStyleSheet(QString("QGroupBox { background: #008080; border: %1px solid #004848; margin: 0; padding: 0; }"
                                  "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-                                 " left: 0; top: 0; padding: %2px %3px; color: white; background: #005f5f; }")
-                             .arg(px(1)).arg(px(1)).arg(px(6)));
+                                 " left: 0; top: 0; padding: %2px %3px; color: white; background: #005f5f; }"
+                                 "QLabel, QRadioButton { color: %4; }")
+                             .arg(px(1)).arg(px(1)).arg(px(6))
+                             .arg(versqcolor(encrelisible(teal)).name()));
 }
 
 // The style draws the round marks at one size whatever the letters: they grow with the screen.
@@ -175,7 +182,8 @@ parametre::parametre(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     setObjectName(ecrans::parametre.qnom());
-    setGeometry(0, 0, 640, 480);
+    // The design surface of every screen, 640 x 443: the menu bar takes the rest of the display.
+    setGeometry(0, 0, 640, 443);
     colorer(this, QColor(0xC0, 0xC0, 0xC0));
 
     etiquette2_ = new QLabel(this);
@@ -223,7 +231,7 @@ parametre::parametre(Programme& programme, QWidget* zone)
         const int ecart = std::max(0, (disponible - largeurs) / int(options.size()));
         int x = 12;
         for (QRadioButton* option : options) {
-            option->setGeometry(x, 24 + description.hauteurquestion, option->sizeHint().width(), 20);
+            option->setGeometry(x, 22 + description.hauteurquestion, option->sizeHint().width(), 20);
             x += option->sizeHint().width() + ecart;
         }
     }
@@ -233,7 +241,7 @@ parametre::parametre(Programme& programme, QWidget* zone)
                          placedossier, 30);
     texte1_ = new QLineEdit(c);
     texte1_->setObjectName("Texte1");
-    texte1_->setGeometry(10, 56, placedossier.width() - 20, 26);
+    texte1_->setGeometry(10, 50, placedossier.width() - 20, 26);
     texte1_->setFont(policeecran(9));
     texte1_->setMaxLength(80);
     texte1_->setValidator(new FiltreDossier(texte1_));
@@ -243,7 +251,7 @@ parametre::parametre(Programme& programme, QWidget* zone)
     for (int i = 0; i < 2; ++i) {
         commande1_[i] = new QPushButton(texte(legendes[i]), this);
         commande1_[i]->setObjectName(QString("Commande1(%1)").arg(i));
-        commande1_[i]->setGeometry(8, 390 + 42 * i, 308, 36);
+        commande1_[i]->setGeometry(8, 352 + 44 * i, 308, 36);
         commande1_[i]->setFont(policeecran(9));
         // Enter on a focused button presses it, as Enter in the folder box leads there.
         commande1_[i]->setAutoDefault(true);

@@ -188,7 +188,7 @@ Refus partiesincorrectes(const std::vector<std::string>& liste, const std::strin
             continue;
         if (vide)
             return designation
-                   + cp1252(u8"contient deux astériques (*) entre lesquels il n'y a pas de lettres.");
+                   + cp1252(u8"contient deux astérisques (*) entre lesquels il n'y a pas de lettres.");
         return designation + cp1252(u8"a plus de 35 caractères entre deux astérisques (*).");
     }
     if (liste.size() == 1)

@@ -39,14 +39,15 @@ depart::depart(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this))
 {
     setObjectName(ecrans::depart.qnom());
-    setGeometry(0, 0, 640, 480);
+    // The design surface of every screen, 640 x 443: the menu bar takes the rest of the display.
+    setGeometry(0, 0, 640, 443);
     setAutoFillBackground(true);
 
-    titre_ = etiquette(this, "Image1", QRect(0, 0, 640, 480), 10);
+    titre_ = etiquette(this, "Image1", QRect(0, 0, 640, 443), 10);
     titre_->setScaledContents(true);
 
     for (int i = 0; i < 3; ++i) {
-        noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(20 + 210 * i, 436, 190, 20), 9);
+        noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(15 + 205 * i, 414, 200, 20), 9);
         noms_[i]->setText(QString::fromUtf8(textesnoms[i]));
         noms_[i]->setAlignment(Qt::AlignCenter);
         noms_[i]->setStyleSheet("color: #203060; background: rgba(255, 255, 255, 170); border-radius: 6px;");
@@ -83,6 +84,12 @@ bool depart::charger()
     Module11& g = programme_.g;
     mettreaechelle(this, g.echelle);
     placerecran(this);
+    // Nothing but the way out while the title and the first-use notice are shown: a screen
+    // opened over them would skip the parameters, and the program would run without a
+    // learners' folder. The screen that follows enables what it allows.
+    MDI1& fenetre = programme_.fenetre();
+    fenetre.activermenus(false);
+    fenetre.activerredemarrer(false);
 
     if (!verifierfichier("titre.wmf"))
         return false;

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/menusactions.h"
 #include "core/programme.h"
+#include "core/zoneecrans.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,16 +18,11 @@ constexpr const char* souhait = "norva_souhait";
 
 }
 
-MDI1::MDI1(Programme& programme) : programme_(programme), zone_(new QWidget(this))
+MDI1::MDI1(Programme& programme) : programme_(programme), zone_(new ZoneEcrans(this))
 {
     setObjectName("MDI1");
     setWindowTitle("NORVA");
     setStyleSheet("QMainWindow { background: black; }");
-    zone_->setObjectName("zoneecrans");
-    zone_->setAutoFillBackground(true);
-    QPalette noir = zone_->palette();
-    noir.setColor(QPalette::Window, Qt::black);
-    zone_->setPalette(noir);
     setCentralWidget(zone_);
 
     menus_ = construiremenus(menuBar());
@@ -107,6 +103,25 @@ void MDI1::actualisermenus()
 {
     for (const auto& [entree, ecran] : requis_)
         activer(entree, entree->property(souhait).toBool());
+}
+
+void MDI1::suspendremenus()
+{
+    if (!menuBar()->isEnabled())
+        return;
+    suspendus_.clear();
+    for (QAction* entree : menuBar()->findChildren<QAction*>())
+        suspendus_.emplace_back(entree, entree->isEnabled());
+    menuBar()->setEnabled(false);
+}
+
+void MDI1::reprendremenus()
+{
+    menuBar()->setEnabled(true);
+    for (const auto& [entree, actif] : suspendus_)
+        if (entree)
+            entree->setEnabled(actif);
+    suspendus_.clear();
 }
 
 void MDI1::closeEvent(QCloseEvent* evenement)

@@ -3,8 +3,11 @@
 #include "core/nomsecrans.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace norva {
 
@@ -48,6 +51,11 @@ public:
     // Applies again which entries have a screen to open; called once screens are registered.
     void actualisermenus();
 
+    // The whole menu bar off while a prompt waits for its answer, then every entry back exactly
+    // as it was (switching the bar back on alone would switch its menus on too).
+    void suspendremenus();
+    void reprendremenus();
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
@@ -60,6 +68,7 @@ private:
     Menus menus_;
     // The screen each entry opens: the entry stays disabled while the program lacks it.
     std::map<QAction*, NomEcran> requis_;
+    std::vector<std::pair<QPointer<QAction>, bool>> suspendus_;
 };
 
 }

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QValidator>
@@ -161,7 +160,7 @@ void motpasrep::repondre(bool ok)
     g.niveauacces = 0;
     if (ok)
         g.niveauacces = niveauaccorde(g, verscp1252(texte1_->text()));
-    programme_.fenetre().menuBar()->setEnabled(true);
+    programme_.fenetre().reprendremenus();
     hide();
     deleteLater();
     accesgestion(programme_, niveau_);
@@ -170,7 +169,7 @@ void motpasrep::repondre(bool ok)
 void ouvrirmotpasrep(Programme& programme, int niveau)
 {
     auto* invite = new motpasrep(programme, niveau);
-    programme.fenetre().menuBar()->setEnabled(false);
+    programme.fenetre().suspendremenus();
     invite->show();
     invite->raise();
     invite->findChild<QLineEdit*>("Texte1")->setFocus();

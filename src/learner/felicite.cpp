@@ -7,6 +7,7 @@
 #include "learner/feliciteregles.h"
 #include "platform/arrondi.h"
 #include "platform/boiteimage.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
@@ -76,8 +77,11 @@ felicite::felicite(Programme& programme, QWidget* zone)
     // Under the main window's menu bar, like the activity screens it follows.
     setGeometry(0, 0, 640, 443);
     peindrefond(this, programme_.g.couleurfond);
-    setStyleSheet("QLabel { color: #1a237e; }"
-                  "QLabel#Etiquette1 { background: #fffde7; border: 2px solid #ffb300; border-radius: 10px; }"
+    // The line on the background takes its colour from it (navy where readable); the speed keeps
+    // its own light card.
+    const QString encre = versqcolor(encrelisible(static_cast<std::uint32_t>(programme_.g.couleurfond), 0x7E231A)).name();
+    setStyleSheet("QLabel { color: " + encre + "; }"
+                  "QLabel#Etiquette1 { color: #1a237e; background: #fffde7; border: 2px solid #ffb300; border-radius: 10px; }"
                   "QFrame[genre=\"carre\"] { background: #fffde7; border: 3px solid #ffb300; border-radius: 24px; }");
 
     forme1_ = new QFrame(this);

@@ -30,12 +30,14 @@
 namespace norva {
 namespace {
 
-const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùç");
-const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇ");
+// The accented capitals of French, and the diaereses and joined letters of its first names
+// (Loïc, Joël, Zoë, Maëlle); the file name leaves the last six out (learner/nomfiche.h).
+const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùçëïüÿœæ");
+const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇËÏÜŸŒÆ");
 
 // Hints are centred on this column of the design, right of the card.
 constexpr int colonneindices = 513;
-constexpr int hautindices = 288;
+constexpr int hautindices = 278;
 // The hint is as wide as its text plus this margin (200 twips).
 constexpr int margeindice = 13;
 
@@ -83,7 +85,7 @@ QGroupBox* cadre(QWidget* parent, const QString& nom, const QString& titre)
 {
     auto* c = new QGroupBox(titre, parent);
     c->setObjectName(nom);
-    c->setGeometry(308, 104, 326, 178);
+    c->setGeometry(308, 92, 326, 178);
     c->setFont(police("Arial", 11, true));
     c->hide();
     return c;
@@ -137,7 +139,10 @@ QString apparence(double echelle)
         + "px solid #ffb300; border-radius: " + px(24) + "px; }"
         "QGroupBox { background: #fff3f0; border: " + px(3) + "px solid #d50000; border-radius: " + px(12)
         + "px; margin-top: " + px(10) + "px; color: #d50000; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: " + px(14) + "px; padding: 0 " + px(4) + "px; }"
+        // The caption sits over the frame's edge, partly on the screen's background: it keeps a
+        // light ground of its own so that it stays readable on every colour.
+        "QGroupBox::title { subcontrol-origin: margin; left: " + px(14) + "px; padding: 0 " + px(4)
+        + "px; background: #fff3f0; border-radius: " + px(6) + "px; }"
         "QGroupBox QLabel { color: #b71c1c; }";
 }
 
@@ -147,7 +152,8 @@ Feuille1::Feuille1(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     setObjectName(ecrans::identification.qnom());
-    setGeometry(0, 0, 640, 480);
+    // The design surface of every screen, 640 x 443: the menu bar takes the rest of the display.
+    setGeometry(0, 0, 640, 443);
     peindrefond(this, programme_.g.couleurfond);
 
     construirefiche();
@@ -163,16 +169,16 @@ void Feuille1::construirepanneau()
 {
     image2_ = creerimage(QString(), image("panneau"), this);
     image2_->setObjectName("Image2");
-    image2_->setGeometry(0, 0, 640, 480);
+    image2_->setGeometry(0, 0, 640, 443);
 
     dessin1_ = new QLabel(image2_);
     dessin1_->setObjectName("Dessin1");
-    dessin1_->setGeometry(150, 16, 340, 255);
+    dessin1_->setGeometry(170, 14, 300, 225);
     dessin1_->setScaledContents(true);
 
     image1_ = new QFrame(image2_);
     image1_->setObjectName("Image1");
-    image1_->setGeometry(60, 286, 480, 178);
+    image1_->setGeometry(60, 248, 480, 178);
     image1_->setProperty("genre", "choix");
     const char* noms[2] = {"mots", "livres"};
     const char* textes[2] = {" mots", " livres"};
@@ -223,7 +229,7 @@ void Feuille1::construirefiche()
     // The owl watches over the card; the hints appear just above its head.
     auto* hibou = creerimage(QString(), image("hibou"), this);
     hibou->setObjectName("hibou");
-    hibou->setGeometry(456, 360, 108, 112);
+    hibou->setGeometry(470, 340, 96, 100);
 
     etiquette4_ = etiquette(this, "Etiquette4", QString(), QRect(408, hautindices, 219, 60), 10, true);
     etiquette4_->setAlignment(Qt::AlignCenter);
@@ -245,7 +251,7 @@ void Feuille1::construirecadres()
 
     cadre1_ = cadre(this, "Cadre1", u("Choix de la leçon de départ"));
     auto* consigne = etiquette(cadre1_, "Etiquette3(0)", u("Écrire le numéro de la séquence de leçons."),
-                               QRect(12, 28, 302, 40), 11, true);
+                               QRect(12, 24, 302, 46), 11, true);
     consigne->setWordWrap(true);
     consigne->setAlignment(Qt::AlignCenter);
     texte1_ = boite(cadre1_, "Texte1", QRect(133, 74, 60, 40), 2, 16);
@@ -272,7 +278,7 @@ void Feuille1::construireimages()
     }
     quitter_ = creerboutonimage(QString(), image("quitter"), this);
     quitter_->setObjectName("Image5(9)");
-    quitter_->setGeometry(574, 408, 57, 65);
+    quitter_->setGeometry(574, 372, 57, 65);
     connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 }
 
@@ -481,6 +487,14 @@ void Feuille1::valider()
         if (!verifierchamp(champ))
             return;
     Module11& g = programme_.g;
+    if (g.dossiereleves.empty()) {
+        // Without a learners' folder the learner's file would land in the program folder:
+        // the parameters of the first use come first.
+        g.modegestion = -99;
+        programme_.ouvrirecran(ecrans::parametre);
+        programme_.fenetre().fermerecran(ecrans::identification);
+        return;
+    }
     // The choice made on this screen outlives the initialisation.
     const int choix = g.choixmotslivres;
     reinitialiser(g);
@@ -536,7 +550,7 @@ void Feuille1::inconnu()
     const Module11& g = programme_.g;
     const bool inscription = g.inscriptionimmediate != 0;
     const std::string question =
-        inscription ? "Est-ce une NOUVELLE inscription?" : cp1252(u8"Vérifie la fiche d'identication.");
+        inscription ? "Est-ce une NOUVELLE inscription?" : cp1252(u8"Vérifie la fiche d'identification.");
     etiquette3_->setText(versqstring("Dans le groupe " + groupe_ + ",  personne ne s'appelle " + g.prenomeleve + " "
                                      + g.nomeleve + "." + g.finligne + g.finligne + question));
     cadre2_->setTitle(inscription ? u("Nouvelle inscription ?") : u("Utilisateur inconnu"));

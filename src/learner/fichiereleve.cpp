@@ -122,12 +122,15 @@ bool lireguillemets(LecteurTexte& l, std::string& texte)
     return true;
 }
 
-// Every lesson slot is addressed in the status string, so one of another length is damage.
+// A status line of another length is taken as it is, so that a child keeps his results: the
+// slots it does not reach are lessons never finished.
 bool lireetat(LecteurTexte& l, std::string& etat)
 {
     std::string lu;
-    if (!l.champtexte(lu) || lu.size() != longueuretat)
+    if (!l.champtexte(lu))
         return false;
+    if (lu.size() < longueuretat)
+        lu.resize(longueuretat, '#');
     etat = lu;
     return true;
 }

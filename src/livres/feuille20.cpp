@@ -7,6 +7,7 @@
 #include "livres/banquelivres.h"
 #include "livres/certificat.h"
 #include "platform/arrondi.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
 #include "platform/imprimante.h"
@@ -74,19 +75,23 @@ void regenre(QWidget* w, const char* genre)
     w->style()->polish(w);
 }
 
+// Navy, &HBBGGRR.
+constexpr std::uint32_t marine = 0x4A1B0D;
+
 bool entree(const QKeyEvent* touche) { return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter; }
 
-// The look of the screen; sizes in design pixels grown with the screen.
-QString apparence(double echelle)
+// The look of the screen; sizes in design pixels grown with the screen. Texts on the background
+// take their colour from it (navy where readable), so that every colour of "&Couleurs" suits.
+QString apparence(double echelle, std::uint32_t fond)
 {
     const auto px = [echelle](int n) { return QString::number(std::max(1, arrondi(n * echelle))); };
     return "QFrame#Forme1 { background: #56626e; border: " + px(3) + "px solid #2f3940; border-radius: " + px(18)
         + "px; }"
-        "QLabel { color: #0d1b4a; }"
+        "QLabel { color: " + versqcolor(encrelisible(fond, marine)).name() + "; }"
         "QLabel[genre=\"blanc\"] { color: white; }"
         "QLabel#Etiquette2[genre=\"resultat\"] { color: #0d2bd6; background: #fffde7; border: " + px(3)
         + "px solid #0d2bd6; border-radius: " + px(14) + "px; padding: " + px(10) + "px; }"
-        "QLabel[genre=\"alerte\"] { color: #ff5a5a; }"
+        "QLabel[genre=\"alerte\"] { color: #c62828; background: #fffde7; border-radius: " + px(8) + "px; }"
         "QFrame[genre=\"colonne\"] { background: #eceff1; border: " + px(1) + "px solid #2f3940; border-radius: "
         + px(6) + "px; }"
         "QFrame[genre=\"ligne\"] { background: #aab6bf; border: none; }"
@@ -212,7 +217,7 @@ void Feuille20::charger()
 
     mettreaechelle(this, g.echelle);
     placerecran(this);
-    setStyleSheet(apparence(g.echelle));
+    setStyleSheet(apparence(g.echelle, static_cast<std::uint32_t>(g.couleurfond)));
     for (QPushButton* b : commande1_)
         b->setFont(policeecran(12));
     texte1_->setFont(policeecran(16));
@@ -271,7 +276,9 @@ void Feuille20::montrercode()
     etiquette4_[2]->setAlignment(Qt::AlignCenter);
     regenre(etiquette4_[2], "alerte");
     etiquette4_[2]->clear();
-    for (int i = 0; i < 3; ++i)
+    // The alert, on its light ground, shows only with its text.
+    etiquette4_[2]->hide();
+    for (int i = 0; i < 2; ++i)
         etiquette4_[i]->show();
     texte1_->setGeometry(px(310), px(322), px(150), px(36));
     texte1_->show();
@@ -388,6 +395,7 @@ void Feuille20::verifiercode()
         "Le titre de ton livre est-il ... ?" + g.finligne + g.finligne + sansespaces(titrelivre(livrechoisi_));
     if (boitemessage(versqstring(question), titre, Icone::question, Boutons::ouinon) != Reponse::oui) {
         texteetiquette(etiquette4_[2], cp1252(u8"Vérifie le code de ton livre."), 14);
+        etiquette4_[2]->show();
         texte1_->setFocus();
         return;
     }

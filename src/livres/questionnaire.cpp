@@ -33,8 +33,11 @@ std::vector<std::string_view> parties(std::string_view texte)
 // A number in a message: one leading space when not negative.
 std::string nombre(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
+// A count of books, " 1 livre" or " 7 livres": a count of one never meets a plural.
+std::string livres(int n) { return nombre(n) + (n == 1 ? " livre" : " livres"); }
+
 const char8_t* const premieresphrases[] = {u8"On dirait que tu as répondu au hasard.",
-                                           u8"Tu résultat est insuffisant.",
+                                           u8"Ton résultat est insuffisant.",
                                            u8"Ton résultat est faible.",
                                            u8"Tu peux faire mieux!",
                                            u8"C'est excellent!",
@@ -44,7 +47,7 @@ const char8_t* const secondesphrases[] = {u8"J'ai l'impression que tu n'as pas v
                                           u8"Va chercher un autre livre et montre-moi que tu peux faire mieux.",
                                           u8"Essaie d'être plus attentif quand tu liras ton prochain livre.",
                                           u8"Tu te souviens très bien du livre que tu as lu.",
-                                          u8"Tu as réussi bien répondu à toutes les questions."};
+                                          u8"Tu as bien répondu à toutes les questions."};
 
 // The appraisal of a result: 0-4, 5-9, 10-14, 15-19, 20-24, then 25 alone.
 std::string appreciationresultat(int resultat, const std::string& fl)
@@ -222,7 +225,7 @@ Conclusion conclurequestionnaire(Module11& g, const std::string& livre, int resu
     if (g.criterelivre >= 0)
         c.message += fl + fl + cp1252(u8"Je place ce livre dans ta bibliothèque personnelle.");
     if (g.nblivres > 1)
-        c.message += fl + fl + cp1252(u8"Jusqu'à présent, tu as lu") + nombre(g.nblivres) + " livres.";
+        c.message += fl + fl + cp1252(u8"Jusqu'à présent, tu as lu") + livres(g.nblivres) + ".";
     return c;
 }
 
@@ -249,13 +252,14 @@ std::string textebienvenue(const Module11& g)
         entrees.push_back(titre + " (" + std::to_string(resultat) + "/25)");
     }
     const std::string reussi = g.criterelivre < 0 ? cp1252(u8"répondu au") : cp1252(u8"réussi le");
-    const bool plusieurs = g.nblivres > 1;
+    // The plural follows the books listed, so that one book is never "des 1 derniers livres".
+    const bool plusieurs = entrees.size() > 1;
     const std::string s = plusieurs ? "s" : "";
     const std::string d = plusieurs ? "des" + nombre(static_cast<int>(entrees.size())) : "du";
     std::string t = "Bonjour " + g.prenomeleve + " !" + fl + fl
         + cp1252(u8"Depuis que tu me demandes de vérifier tes lectures, tu as ") + reussi + " questionnaire de" + fl
-        + nombre(g.nblivres) + " livres." + fl + fl
-        + cp1252(u8"Voici les résultats que tu as obtenu au questionnaire ") + d + " dernier" + s + " livre" + s
+        + livres(g.nblivres) + "." + fl + fl
+        + cp1252(u8"Voici les résultats que tu as obtenus au questionnaire ") + d + " dernier" + s + " livre" + s
         + " :" + fl;
     for (const std::string& entree : entrees)
         t += entree + fl;
@@ -278,7 +282,7 @@ std::string questionreprise(const Module11& g, bool annuler)
 std::string questioncertificat(const Module11& g)
 {
     const std::string& fl = g.finligne;
-    return cp1252(u8"Jusqu'à présent, tu as réussi le questionnaire de") + nombre(g.nblivres) + " livres." + fl + fl
+    return cp1252(u8"Jusqu'à présent, tu as réussi le questionnaire de") + livres(g.nblivres) + "." + fl + fl
         + cp1252(u8"Désires-tu imprimer ton certificat?");
 }
 

@@ -200,7 +200,7 @@ TEST_F(PremiereUtilisation, ScreenGrowsWithTheScreen)
     demarrer(ecran(1920, 1080));
     auto* e = controle("parametre");
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->size(), QSize(1440, 1080));
+    EXPECT_EQ(e->size(), QSize(1440, 997));
     tests::sauverecran(e, "parametre-premiere-utilisation-1920");
 }
 
@@ -234,7 +234,7 @@ TEST_F(EcranParametres, LargeScreen)
 {
     ouvrir(ecran(1920, 1080));
     auto* e = controle("parametre");
-    EXPECT_EQ(e->size(), QSize(1440, 1080));
+    EXPECT_EQ(e->size(), QSize(1440, 997));
     tests::sauverecran(e, "parametre-1920");
 }
 

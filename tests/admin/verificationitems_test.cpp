@@ -46,7 +46,7 @@ const std::u8string sansreponse
 const std::u8string traitsvides = u8"contient deux traits obliques entre lesquels il n'y a pas de lettres.";
 const std::u8string groupelong = u8"a plus de 28 caractères entre deux traits obliques.";
 const std::u8string untrait = u8"ne contient pas de traits obliques (/).";
-const std::u8string etoilesvides = u8"contient deux astériques (*) entre lesquels il n'y a pas de lettres.";
+const std::u8string etoilesvides = u8"contient deux astérisques (*) entre lesquels il n'y a pas de lettres.";
 const std::u8string partielongue = u8"a plus de 35 caractères entre deux astérisques (*).";
 const std::u8string pasdelettre = u8"ne se termine pas par la lettre «f» (fausse) ou  «v» (vraie).\r\nÉcrire "
                                   u8"«f» ou «v» après le point";

@@ -221,14 +221,14 @@ TEST_F(Demarrage, StartScreenSitsCentredAtTheTopOfTheMainWindow)
     const QWidget* zone = programme->fenetre().zoneecrans();
     auto* ecrandepart = controle<depart>("depart");
     ASSERT_GT(zone->width(), 640);
-    EXPECT_EQ(ecrandepart->geometry(), QRect((zone->width() - 640) / 2, 0, 640, 480));
+    EXPECT_EQ(ecrandepart->geometry(), QRect((zone->width() - 640) / 2, 0, 640, 443));
 }
 
 TEST_F(Demarrage, StartScreenGrowsWithTheScreen)
 {
     demarrer(ecran(1920, 1080));
     auto* ecrandepart = controle<depart>("depart");
-    EXPECT_EQ(ecrandepart->size(), QSize(1440, 1080));
+    EXPECT_EQ(ecrandepart->size(), QSize(1440, 997));
     EXPECT_EQ(ecrandepart->y(), 0);
     Ordonnanceur::instance().avancer(4001);
     tests::sauverecran(ecrandepart, "depart-premiere-utilisation-1920");

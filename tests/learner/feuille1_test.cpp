@@ -183,7 +183,7 @@ TEST_F(Identification, ChoicePanelShowsTheTitleAndBothChoices)
         demarrer(ecran(largeur, hauteur));
         const double e = programme->g.echelle;
         EXPECT_EQ(programme->g.formeactive, 1);
-        EXPECT_EQ(feuille1()->size(), QSize(qRound(640 * e), qRound(480 * e)));
+        EXPECT_EQ(feuille1()->size(), QSize(qRound(640 * e), qRound(443 * e)));
         EXPECT_TRUE(controle("Image2")->isVisible());
         EXPECT_TRUE(controle("Image1")->isVisible());
         EXPECT_FALSE(controle<QLabel>("Dessin1")->pixmap().isNull());
@@ -273,8 +273,10 @@ struct CasFrappe {
 };
 
 const CasFrappe casfrappes[] = {
-    {"small accented letters become their capitals", 1, "éloïse", "ÉLOSE"},
+    {"small accented letters become their capitals", 1, "éloïse", "ÉLOÏSE"},
     {"every accented capital of French", 2, "âàéèêîôûùç", "ÂÀÉÈÊÎÔÛÙÇ"},
+    {"the diaereses and joined letters of French first names", 2, "ëïüÿœæ", "ËÏÜŸŒÆ"},
+    {"typed as capitals too", 1, "LOÏC ZOË", "LOÏC ZOË"},
     {"signs outside names give nothing", 2, "d;u,p.o!n?t", "DUPONT"},
     {"apostrophe, hyphen, space and digits stay", 2, "o'neil-roy 2", "O'NEIL-ROY 2"},
     {"a name never starts with a space", 1, "  ana", "ANA"},
@@ -456,6 +458,41 @@ TEST_F(Identification, AnUnknownLearnerMayRegisterAtOnce)
     }
 }
 
+// Ï, Ë, Ü, Ÿ, Œ and Æ stay in the names but not in the file name, whose rule leaves them out:
+// a learner registered before they were accepted ("LOC") is found again as "LOÏC".
+TEST_F(Identification, ANameKeepsItsDiaeresisAndFindsTheFileItAlwaysHad)
+{
+    std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
+    Module11 ancien;
+    ancien.prenomeleve = "LOC";
+    ancien.nomeleve = "MARTIN";
+    ancien.numsequence = 3;
+    ancien.listelecons = std::string("A") + char(101);
+    ecrirefiche(ancien, chemineleve(7, "LOC", "MARTIN"), nullptr);
+    ASSERT_EQ(chemineleve(7, cp1252(u8"LOÏC"), "MARTIN"), chemineleve(7, "LOC", "MARTIN"));
+    demarrer();
+    clic("Commande3(0)");
+    remplir("7", u("loïc"), u("martin"));
+    EXPECT_EQ(champ(1)->text(), u("LOÏC"));
+    tests::sauverecran(feuille1(), "feuille1-fiche-loic");
+    QTest::keyClick(controle<QPushButton>("Commande1"), Qt::Key_Return);
+    nettoyer();
+    EXPECT_EQ(ouverts, std::vector<std::string>{"Feuille6"});
+
+    // A new learner's file keeps every letter, in Windows-1252.
+    ouverts.clear();
+    demarrer();
+    identifier(0, "7", u("Maëlle"), u("Lefèvre"));
+    ASSERT_TRUE(controle("Cadre2")->isVisible());
+    clic("Commande5(0)");
+    Ordonnanceur::instance().avancer(1);
+    frapper(controle("Texte1"), "1");
+    QTest::keyClick(controle("Texte1"), Qt::Key_Return);
+    nettoyer();
+    const std::string contenu = dossier.lire("eleves/NORV#07/" + nomfichiereleve(cp1252(u8"MAËLLE"), cp1252(u8"LEFÈVRE")));
+    EXPECT_EQ(contenu.substr(0, 17), "MA\xCBLLE\r\nLEF\xC8VRE\r\n");
+}
+
 TEST_F(Identification, ANewLearnerStartsWithNothingOfThePreviousOne)
 {
     demarrer();
@@ -502,7 +539,7 @@ TEST_F(Identification, AnUnknownLearnerWithoutImmediateRegistrationChecksHisCard
         ASSERT_TRUE(cadre2->isVisible());
         EXPECT_EQ(cadre2->title(), u("Utilisateur inconnu"));
         EXPECT_EQ(controle<QLabel>("Etiquette3(1)")->text(),
-                  u("Dans le groupe 7,  personne ne s'appelle LEA ROY.\r\n\r\nVérifie la fiche d'identication."));
+                  u("Dans le groupe 7,  personne ne s'appelle LEA ROY.\r\n\r\nVérifie la fiche d'identification."));
         EXPECT_FALSE(controle("Commande5(1)")->isVisible());
         auto* continuer = controle<QPushButton>("Commande5(0)");
         EXPECT_EQ(continuer->text(), u("&Continuer"));

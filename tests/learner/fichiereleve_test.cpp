@@ -307,8 +307,6 @@ TEST_F(FicheEleve, ShortOrDamagedFileGivesTwoAndKeepsWhatWasRead)
         {"last line missing", [](auto& l) { l.resize(38); }, 32},
         {"letters for a number", [](auto& l) { l[8] = "sept"; }, 8},
         {"number beyond 16 bits", [](auto& l) { l[2] = " 40000 "; }, 2},
-        {"status string too short", [](auto& l) { l[7].pop_back(); }, 7},
-        {"status string too long", [](auto& l) { l[7] += "#"; }, 7},
         {"time beyond 32 bits", [](auto& l) { l[27] = " 2147483648 "; }, 27},
     };
     // The globals in file order (the reserved lines hold none).
@@ -332,6 +330,34 @@ TEST_F(FicheEleve, ShortOrDamagedFileGivesTwoAndKeepsWhatWasRead)
             const Module11& attendu = k < c.lus ? exemple : avant;
             memechamp(g, attendu, ordre[k], c.quoi);
         }
+    }
+}
+
+// A child must not lose his results over a status line of another length: the line is read as
+// it is, the lessons it does not reach count as never done, and the rest of the file is read.
+TEST_F(FicheEleve, AStatusLineOfAnotherLengthIsReadAsItIs)
+{
+    struct Cas {
+        const char* quoi;
+        std::string ligne;
+        std::string attendu;
+    };
+    const std::string etat = etatexemple();
+    const Cas cas[] = {
+        {"one character short", etat.substr(0, 549), etat},
+        {"cut after activity B's first lesson", etat.substr(0, 51), etat},
+        {"empty", "", std::string(550, '#')},
+        {"one character more", etat + "#", etat + "#"},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::string> lignes = lignesexemple;
+        lignes[7] = c.ligne;
+        d.ecrire("fiche", assembler(lignes));
+        Module11 g;
+        lirefiche(g, d.chemin("fiche"), false);
+        EXPECT_EQ(g.codeerreur, 0) << c.quoi;
+        EXPECT_EQ(g.etatlecons, c.attendu) << c.quoi;
+        EXPECT_EQ(g.nbquestionnaires, 9) << c.quoi;
     }
 }
 

@@ -35,6 +35,18 @@ TEST(NomFichier, NamesGiveTheirFileName)
         EXPECT_EQ(nomfichiereleve(c.prenom, c.nom), c.attendu) << c.prenom << " " << c.nom;
 }
 
+// Names keep Ï, Ë, Ü, Ÿ, Œ and Æ; the file name leaves them out, so that the files of learners
+// registered before these letters were accepted are found under the same name.
+TEST(NomFichier, DiaeresesAndJoinedLettersAreLeftOutOfTheFileName)
+{
+    const std::pair<const char*, const char*> memes[] = {
+        {"LO\xCF" "C", "LOC"}, {"MA\xCBLLE", "MALLE"}, {"ZO\xCB", "ZO"}, {"\x8C" "DILE", "DILE"},
+        {"L\xC6TITIA", "LTITIA"}, {"M\xDCLLER", "MLLER"}, {"\x9F" "VES", "VES"}, {"lo\xEF" "c", "LOC"},
+    };
+    for (const auto& [avec, sans] : memes)
+        EXPECT_EQ(nomfichiereleve(avec, "MARTIN"), nomfichiereleve(sans, "MARTIN")) << sans;
+}
+
 TEST(NomFichier, OnlyTheFirst24CharactersCountEvenWhenDropped)
 {
     // The 24 hyphens use up the first name: nothing is kept from it.

@@ -323,7 +323,7 @@ TEST_F(Questionnaire20, LivresFromTheIdentificationToTheLibrary)
             etiquette("Etiquette1")->text().toStdString(),
             std::string(
                 "Bonjour MARIE !\r\n\r\nDepuis que tu me demandes de vérifier tes lectures, tu as réussi le "
-                "questionnaire de\r\n 4 livres.\r\n\r\nVoici les résultats que tu as obtenu au questionnaire des 4 "
+                "questionnaire de\r\n 4 livres.\r\n\r\nVoici les résultats que tu as obtenus au questionnaire des 4 "
                 "derniers livres :\r\nLe chat botté (20/25)\r\nPinocchio (17/25)\r\nLes trois ours (25/25)\r\n"
                 "Blanche-Neige (12/25)\r\n"));
         EXPECT_EQ(etiquette4(0)->text().toStdString(),
@@ -388,7 +388,7 @@ TEST_F(Questionnaire20, LivresFromTheIdentificationToTheLibrary)
         EXPECT_EQ(
             etiquette("Etiquette2")->text().toStdString(),
             std::string(
-                "Fantastique!  Super!\r\n\r\nTu as réussi bien répondu à toutes les questions.\r\n\r\nTu as obtenu "
+                "Fantastique!  Super!\r\n\r\nTu as bien répondu à toutes les questions.\r\n\r\nTu as obtenu "
                 "25 sur 25.\r\n\r\nJe place ce livre dans ta bibliothèque personnelle.\r\n\r\nJusqu'à présent, tu as "
                 "lu 5 livres."));
         EXPECT_TRUE(quitter()->isVisible());
@@ -505,7 +505,7 @@ TEST_F(Questionnaire20, CriterionFortyPercentPlacesTenNotNine)
         EXPECT_EQ(
             etiquette("Etiquette2")->text().toStdString(),
             std::string(
-                "Tu résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas distraire.\r\n\r\n"
+                "Ton résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas distraire.\r\n\r\n"
                 "Tu as obtenu 9 sur 25.\r\n\r\nComme ton résultat est inférieur à 10,\r\nje ne place pas ce livre "
                 "dans ta bibliothèque personnelle."));
         tests::sauverecran(feuille20(), QString("feuille20-resultat-echec-%1").arg(largeur));

@@ -280,8 +280,8 @@ TEST_F(Conclure, ResultBands)
         {0,
          u8"On dirait que tu as répondu au hasard.\r\n\r\nJ'ai l'impression que tu n'as pas vraiment lu ce livre."},
         {4, u8"On dirait que tu as répondu au hasard."},
-        {5, u8"Tu résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas distraire."},
-        {9, u8"Tu résultat est insuffisant."},
+        {5, u8"Ton résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas distraire."},
+        {9, u8"Ton résultat est insuffisant."},
         {10, u8"Ton résultat est faible.\r\n\r\nVa chercher un autre livre et montre-moi que tu peux faire mieux."},
         {14, u8"Ton résultat est faible."},
         {15, u8"Tu peux faire mieux!\r\n\r\nEssaie d'être plus attentif quand tu liras ton prochain livre."},
@@ -289,7 +289,7 @@ TEST_F(Conclure, ResultBands)
         {20, u8"C'est excellent!"},
         {24, u8"C'est excellent!"},
         {25,
-         u8"Fantastique!  Super!\r\n\r\nTu as réussi bien répondu à toutes les questions.\r\n\r\nTu as obtenu 25 "},
+         u8"Fantastique!  Super!\r\n\r\nTu as bien répondu à toutes les questions.\r\n\r\nTu as obtenu 25 "},
     };
     for (auto [resultat, debut] : cas) {
         Module11 copie = g;
@@ -308,7 +308,7 @@ TEST_F(Conclure, CriterionFortyPercentIncludesTenNotNine)
     const Conclusion neuf = conclurequestionnaire(g, choisi, 9);
     EXPECT_FALSE(neuf.inclus);
     EXPECT_EQ(neuf.message,
-              t(u8"Tu résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas "
+              t(u8"Ton résultat est insuffisant.\r\n\r\nQuand tu lis, sois attentif; ne te laisse pas "
                 u8"distraire.\r\n\r\nTu as obtenu 9 sur 25.\r\n\r\nComme ton résultat est inférieur à "
                 u8"10,\r\nje ne place pas ce livre dans ta bibliothèque personnelle."));
     EXPECT_EQ(g.nblivres, 3);
@@ -420,7 +420,7 @@ TEST(Bienvenue, TheLastResults)
     g.dernierslivres = entree("AAA", "  Un ", 25);
     EXPECT_EQ(textebienvenue(g),
               t(u8"Bonjour MARIE !\r\n\r\nDepuis que tu me demandes de vérifier tes lectures, tu as réussi le "
-                u8"questionnaire de\r\n 1 livres.\r\n\r\nVoici les résultats que tu as obtenu au questionnaire du "
+                u8"questionnaire de\r\n 1 livre.\r\n\r\nVoici les résultats que tu as obtenus au questionnaire du "
                 u8"dernier livre :\r\nUn (25/25)\r\n"));
 
     g.nblivres = 7;
@@ -430,13 +430,13 @@ TEST(Bienvenue, TheLastResults)
         g.dernierslivres += entree("C" + std::to_string(i), "Livre " + std::to_string(i), 10 + i);
     EXPECT_EQ(textebienvenue(g),
               t(u8"Bonjour MARIE !\r\n\r\nDepuis que tu me demandes de vérifier tes lectures, tu as répondu au "
-                u8"questionnaire de\r\n 7 livres.\r\n\r\nVoici les résultats que tu as obtenu au questionnaire des 5 "
+                u8"questionnaire de\r\n 7 livres.\r\n\r\nVoici les résultats que tu as obtenus au questionnaire des 5 "
                 u8"derniers livres :\r\nLivre 7 (17/25)\r\nLivre 6 (16/25)\r\nLivre 5 (15/25)\r\nLivre 4 (14/25)\r\n"
                 u8"Livre 3 (13/25)\r\n"));
 
     g.dernierslivres = entree("C2", "Deux", 20) + entree("C1", "", 20) + entree("C0", "Zero", 20);
     const std::string texte = textebienvenue(g);
-    const std::string fin = t(u8"questionnaire des 1 derniers livres :\r\nDeux (20/25)\r\n");
+    const std::string fin = t(u8"questionnaire du dernier livre :\r\nDeux (20/25)\r\n");
     EXPECT_EQ(texte.substr(texte.size() - std::min(texte.size(), fin.size())), fin)
         << "an entry without a title ends the list";
 }
@@ -456,6 +456,11 @@ TEST(Questions, RetryAndCertificate)
     g.nblivres = 10;
     EXPECT_EQ(questioncertificat(g),
               t(u8"Jusqu'à présent, tu as réussi le questionnaire de 10 livres.\r\n\r\n"
+                u8"Désires-tu imprimer ton certificat?"));
+    // A count of one never meets a plural.
+    g.nblivres = 1;
+    EXPECT_EQ(questioncertificat(g),
+              t(u8"Jusqu'à présent, tu as réussi le questionnaire de 1 livre.\r\n\r\n"
                 u8"Désires-tu imprimer ton certificat?"));
 }
 

@@ -1,11 +1,13 @@
 #include "activities/commun/cadreactivite.h"
 
 #include "activities/commun/banqueicones.h"
+#include "activities/commun/dessin.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
 #include "platform/arrondi.h"
+#include "platform/contraste.h"
 #include "platform/minuterie.h"
 #include "platform/ordonnanceur.h"
 #include "platform/polices.h"
@@ -183,9 +185,12 @@ void CadreActivite::ecrirecontinuer(Surface& surface) const
 {
     const int taille = arrondi(7 * g().echelle);
     surface.choisirpolice(police("Arial", taille > 7 ? taille : 8, true));
-    surface.choisircouleurstylo(0x000000);
     const std::string texte = "Continue";
-    surface.placer(QPoint((surface.largeur() - surface.largeurtexte(texte)) / 2 + decalagelegende_, pixels(46)));
+    const QPoint place((surface.largeur() - surface.largeurtexte(texte)) / 2 + decalagelegende_, pixels(46));
+    // The caption lies over the picture: its ink is taken from what lies under it.
+    surface.choisircouleurstylo(
+        encrelisible(fondsous(surface, QRect(place, QSize(surface.largeurtexte(texte), surface.hauteurtexte(texte))))));
+    surface.placer(place);
     surface.ecrire(texte);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -6,9 +7,11 @@
 // Small drawing helpers every activity screen shares.
 namespace norva {
 
-// Text and lines drawn on the background colour: black on a light background, white on a dark
-// one, so that every colour of "&Couleurs" stays readable.
-std::uint32_t encre(std::uint32_t fond);
+class Surface;
+
+// The colour a text drawn in `zone` of the surface would lie on: the one most of the zone
+// shows. Text drawn over a picture takes its ink from it (platform/contraste.h, encrelisible).
+std::uint32_t fondsous(const Surface& surface, const QRect& zone);
 
 // The object name of element i of a control array: "Commande1(2)".
 QString nomindice(const char* nom, int i);

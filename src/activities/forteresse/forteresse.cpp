@@ -4,6 +4,7 @@
 #include "activities/commun/banqueicones.h"
 #include "activities/forteresse/forteressedessins.h"
 #include "platform/arrondi.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
 #include "platform/minuterie.h"
@@ -31,7 +32,9 @@ constexpr int hautphrase = 24;
 constexpr QRect placeconsigne(195, 75, 250, 38);
 constexpr QPoint placecontinuer(289, 115);
 constexpr QPoint placeindice(352, 131);
-constexpr QRect placesol(0, 208, 647, 255);
+// The ground reaches the screen's edges and no further (its design size, 647 x 255, would run
+// past the 640 x 443 surface and be cut).
+constexpr QRect placesol(0, 208, 640, 235);
 constexpr QPoint placequitter(8, 373);
 constexpr QPoint placeplus(8, 216);
 constexpr QPoint placemoins(568, 216);
@@ -159,7 +162,7 @@ void EcranForteresse::recolorerelements() { ecrireconsigne(verscp1252(etiquette2
 void EcranForteresse::ecrireconsigne(const std::string& texte)
 {
     QPalette encrage = etiquette2_->palette();
-    encrage.setColor(QPalette::WindowText, versqcolor(encre(g().couleurfond)));
+    encrage.setColor(QPalette::WindowText, versqcolor(encrelisible(g().couleurfond)));
     etiquette2_->setPalette(encrage);
     etiquette2_->setText(versqstring(texte));
 }

@@ -1,5 +1,7 @@
 #include "activities/forteresse/forteresseregles.h"
 
+#include "activities/commun/rythme.h"
+
 #include "platform/arrondi.h"
 #include "platform/hasard.h"
 #include "platform/texte.h"
@@ -16,6 +18,10 @@ constexpr std::string_view plan =
     "1411 1452 2010 2051 2091 2131 2171 2211 2251 2291 2331 2371 2411 2452 3010 3051 3091 3131 "
     "3171 3211 3251 3291 3331 3371 3411 3452 4010 4051 4092 4163 4233 4303 4370 4411 4452 5010 "
     "5051 5092 5370 5411 5452 6003 6053 6103 6363 6413 6463 ";
+
+// Each sentence completed moves the display time: 0.002 s shorter at the first try, 0.01 s
+// longer at a later one.
+constexpr PasRythme pasforteresse{0.002, 0.01};
 
 int chiffre(char c) { return c - '0'; }
 
@@ -123,19 +129,12 @@ int stockapres(int erreurs) { return erreurs == 0 ? pierresstock : erreurs == 1 
 void phrasecomplete(Module11& g, int erreurs, int groupes, int caracteres)
 {
     ++g.questionsposees;
-    // A time brought from another lesson may already lie beyond this lesson's limits: the
-    // automatic changes never push it further out, nor pull it back in at once.
-    const double plancher = g.tempsbase / 3;
-    const double plafond = g.tempsbase * 3;
     if (erreurs == 0) {
         g.tempslecture += g.tempsaffichage * groupes;
         ++g.bonnesreponses;
-        if (g.tempsaffichage > plancher)
-            g.tempsaffichage = std::max(g.tempsaffichage - 0.002, plancher);
         g.caractereslus += caracteres;
-    } else if (g.tempsaffichage < plafond) {
-        g.tempsaffichage = std::min(g.tempsaffichage + 0.01, plafond);
     }
+    g.tempsaffichage = tempsapresreponse(g.tempsaffichage, g.tempsbase, erreurs == 0, pasforteresse);
 }
 
 double tempsminimum(const Module11& g) { return g.tempsbase / (g.motsrestent ? 2 : 3); }

@@ -6,6 +6,7 @@
 #include "core/miseechelle.h"
 #include "core/programme.h"
 #include "learner/coureur.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/hasard.h"
 #include "platform/images.h"
@@ -140,7 +141,7 @@ void EcranJumeaux::construirecarres()
         const QRect carre = placecarre(i);
         auto* ligne = new Ligne(nomindice("Ligne1", i), departlignes,
                                 QPoint(finlignes, carre.top() + carre.height() / 2), this);
-        ligne->choisircouleur(encre(fond));
+        ligne->choisircouleur(encrelisible(fond));
         ligne->hide();
         ligne1_[i] = ligne;
     }
@@ -199,22 +200,13 @@ void EcranJumeaux::commencer()
     Module11& etat = g();
     etat.imagejumeaux = jumeaux::imagedelecon(etat.imagejumeaux);
     dessin1_->choisirimage(jumeaux::imagecachee(etat.imagejumeaux, dessin1_->size()));
-
-    tuiles_ = Tuiles::depuisprogres(etat.progreslecon);
-    etat.progreslecon = tuiles_.progres();
-    for (int i = 0; i < nbtuiles; ++i)
-        forme2_[i]->setVisible(!tuiles_.decouverte(i));
-
-    if (tuiles_.toutes())
-        revoirimage();
-    else
-        essai();
+    essai();
 }
 
 void EcranJumeaux::recolorerelements()
 {
     for (QWidget* ligne : ligne1_)
-        static_cast<Ligne*>(ligne)->choisircouleur(encre(g().couleurfond));
+        static_cast<Ligne*>(ligne)->choisircouleur(encrelisible(g().couleurfond));
 }
 
 Items EcranJumeaux::items() const
@@ -298,7 +290,7 @@ void EcranJumeaux::dessinercarre(Surface& surface, int carre) const
     const Module11& etat = g();
     const std::size_t taille = std::min(texte.size(), etat.taillespolice.size());
     surface.choisirpolice(police(versqstring(etat.policeactivites), points(etat.taillespolice[taille - 1])));
-    surface.choisircouleurstylo(encre(surface.fond()));
+    surface.choisircouleurstylo(encrelisible(surface.fond()));
     const QPoint centre = carre == modele ? centremodele : centrecarre;
     surface.placer(QPoint(pixels(centre.x()) - surface.largeurtexte(texte) / 2,
                           pixels(centre.y()) - surface.hauteurtexte(texte) / 2));
@@ -349,7 +341,6 @@ Tache EcranJumeaux::apreserreurs()
 void EcranJumeaux::decouvrirtuile()
 {
     tuile_ = tuiles_.decouvrir(Hasard::instance());
-    g().progreslecon = tuiles_.progres();
     tics_ = 0;
     minuterie1_->setintervalle(battementtuile);
     minuterie1_->setactif(true);
@@ -366,12 +357,6 @@ void EcranJumeaux::battretuile()
         finir();
     else
         essai();
-}
-
-Tache EcranJumeaux::revoirimage()
-{
-    co_await attendre(attenteerreurs);
-    finir();
 }
 
 void EcranJumeaux::finir()

@@ -20,9 +20,8 @@ namespace norva::jumeaux {
 // them holding the same element, and the learner clicks it. Every answer found at the first try
 // uncovers one of six tiles over a hidden picture; the lesson ends when the six are gone.
 //
-// The tiles already gone are kept with the learner (`progreslecon`), as are the item in use, the
-// history of targets and the points, so a lesson left through the quit button comes back as it
-// was left.
+// The item in use, the history of targets and the points are kept with the learner, so a lesson
+// left through the quit button comes back with them; its tiles do not: it starts again with six.
 class EcranJumeaux : public CadreActivite {
     Q_OBJECT
 public:
@@ -43,8 +42,6 @@ private:
     Tache essai();
     // A right answer found after errors: two seconds to see it, then the next trial.
     Tache apreserreurs();
-    // Every tile already gone when the lesson comes back: the picture is seen, the lesson ends.
-    Tache revoirimage();
 
     void preparercarres(const Essai& essai);
     void remplircarre(int carre, const Item& item, int terme);

@@ -148,25 +148,6 @@ Verdict Reponses::juger(int carre)
 
 int Reponses::penalite() const { return std::min(erreurs_, 2); }
 
-Tuiles Tuiles::depuisprogres(int progreslecon)
-{
-    Tuiles tuiles;
-    if (progreslecon < 0 || progreslecon >= (1 << nbtuiles))
-        return tuiles;
-    for (int tuile = 0; tuile < nbtuiles; ++tuile)
-        if (progreslecon & (1 << tuile))
-            tuiles.decouvertes_ += static_cast<char>('0' + tuile);
-    return tuiles;
-}
-
-int Tuiles::progres() const
-{
-    int bits = 0;
-    for (char c : decouvertes_)
-        bits |= 1 << (c - '0');
-    return bits;
-}
-
 bool Tuiles::decouverte(int tuile) const
 {
     return decouvertes_.find(static_cast<char>('0' + tuile)) != std::string::npos;

@@ -107,16 +107,10 @@ private:
     std::array<bool, nbtermes> juges_{};
 };
 
-// The tiles already uncovered in the lesson, in the order they were. They are kept with the
-// learner in `progreslecon`, one bit per tile, so that a lesson left through the quit button
-// comes back with the same tiles gone.
+// The tiles already uncovered in the lesson, in the order they were. They live with the screen
+// only: a lesson taken up again starts with its six tiles.
 class Tuiles {
 public:
-    Tuiles() = default;
-    // From the saved progress; a value that cannot be one (a damaged file) gives six tiles.
-    static Tuiles depuisprogres(int progreslecon);
-    int progres() const;
-
     const std::string& decouvertes() const { return decouvertes_; }
     int nombre() const { return static_cast<int>(decouvertes_.size()); }
     bool decouverte(int tuile) const;

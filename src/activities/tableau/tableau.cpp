@@ -7,6 +7,7 @@
 #include "activities/train/traindessins.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
+#include "platform/contraste.h"
 #include "platform/arrondi.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
@@ -83,7 +84,7 @@ EcranTableau::EcranTableau(Programme& programme, QWidget* zone)
     etiquette3_->setAlignment(Qt::AlignCenter);
     etiquette3_->setFont(police("Arial", 12, true));
     etiquette3_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    encrer(etiquette3_, encre(g().couleurfond));
+    encrer(etiquette3_, encrelisible(g().couleurfond));
 
     etiquette4_ = new QLabel(this);
     etiquette4_->setObjectName("Etiquette4");
@@ -221,7 +222,7 @@ bool EcranTableau::lirelecondessin()
 
 void EcranTableau::recolorerelements()
 {
-    encrer(etiquette3_, encre(g().couleurfond));
+    encrer(etiquette3_, encrelisible(g().couleurfond));
     ecrireconsigne(etiquette4_->x(), etiquette4_->y(), verscp1252(etiquette4_->text()), consignebleue_);
 }
 
@@ -230,8 +231,8 @@ void EcranTableau::recolorerelements()
 void EcranTableau::ecrireconsigne(int x, int y, const std::string& texte, bool bleu)
 {
     const std::uint32_t fond = g().couleurfond;
-    const bool clair = encre(fond) == 0x000000;
-    encrer(etiquette4_, bleu ? (clair ? 0xFF0000 : 0xFFC080) : encre(fond));
+    const bool clair = encrelisible(fond) == 0x000000;
+    encrer(etiquette4_, bleu ? (clair ? 0xFF0000 : 0xFFC080) : encrelisible(fond));
     etiquette4_->move(x, y);
     etiquette4_->setText(versqstring(texte));
     consignebleue_ = bleu;

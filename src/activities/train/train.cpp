@@ -5,6 +5,7 @@
 #include "activities/train/traindessins.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
+#include "platform/contraste.h"
 #include "platform/hasard.h"
 #include "platform/images.h"
 #include "platform/minuterie.h"
@@ -66,7 +67,7 @@ void EcranTrain::construiretrain()
     ligne1_->setObjectName("Ligne1(1)");
     ligne1_->setGeometry(0, hautrail, largeurecran, epaisseurrail);
     ligne1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    peindrefond(ligne1_, encre(fond));
+    peindrefond(ligne1_, encrelisible(fond));
 
     image3_ = new BoiteImage("Image3", this);
     image3_->setGeometry(0, 0, largeurecran, hauteurbande);
@@ -81,7 +82,7 @@ void EcranTrain::construiretrain()
     ligne0_->setObjectName("Ligne1(0)");
     ligne0_->setGeometry(0, hautrail, largeurecran, epaisseurrail);
     ligne0_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    peindrefond(ligne0_, encre(fond));
+    peindrefond(ligne0_, encrelisible(fond));
 
     for (int j = 0; j < maxwagons; ++j) {
         auto* contenu = new BoiteImage(nomindice("Dessin14", j), image3_);
@@ -169,8 +170,8 @@ void EcranTrain::commencer()
 // follow the colour with the frame.
 void EcranTrain::recolorerelements()
 {
-    peindrefond(ligne1_, encre(g().couleurfond));
-    peindrefond(ligne0_, encre(g().couleurfond));
+    peindrefond(ligne1_, encrelisible(g().couleurfond));
+    peindrefond(ligne0_, encrelisible(g().couleurfond));
 }
 
 void EcranTrain::essai()

@@ -264,7 +264,7 @@ TEST(ReglesForteresse, ALaterAnswerCountsTheQuestionAndSlowsThePaceDown)
     }
 }
 
-TEST(ReglesForteresse, AutomaticPaceChangesStayWithinAThirdAndThreeTimesTheBaseTime)
+TEST(ReglesForteresse, AutomaticPaceChangesFollowTheSharedRule)
 {
     struct Cas {
         const char* nom;
@@ -276,7 +276,7 @@ TEST(ReglesForteresse, AutomaticPaceChangesStayWithinAThirdAndThreeTimesTheBaseT
         {"floor reached", 1.0 / 3 + 0.001, 0, 1.0 / 3},
         {"at the floor", 1.0 / 3, 0, 1.0 / 3},
         {"below the floor, from another lesson", 0.2, 0, 0.2},
-        {"ceiling reached", 2.995, 1, 3.0},
+        {"ceiling passed by less than a step", 2.995, 1, 3.005},
         {"at the ceiling", 3.0, 1, 3.0},
         {"above the ceiling, from another lesson", 3.5, 2, 3.5},
     };

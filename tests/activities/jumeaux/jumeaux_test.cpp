@@ -349,7 +349,9 @@ TEST_F(Jumeaux, PressesDuringPausesAreNotJudged)
     EXPECT_EQ(g().pointslecon, 9);
 }
 
-TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameTiles)
+// A lesson left through the quit button comes back with its points, its item and its history,
+// and with six tiles: the tiles are not kept, and `progreslecon` stays as the runner left it.
+TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithSixTiles)
 {
     eleve(parcours({2, 3}));
     identifier();
@@ -375,16 +377,13 @@ TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameTiles)
     EXPECT_EQ(sauve.itemcourant, itemcourant);
     EXPECT_EQ(sauve.historiqueitems, historique);
     EXPECT_EQ(sauve.rangliste, 0);
-    int bits = 0;
-    for (int t : cachees)
-        bits |= 1 << t;
-    EXPECT_EQ(sauve.progreslecon, bits);
+    EXPECT_EQ(sauve.progreslecon, 0);
     EXPECT_EQ(sauve.etatlecons[emplacement(2)], '#');
 
     programme.reset();
     Ordonnanceur::instance().vider();
     identifier();
-    EXPECT_EQ(tuilescachees(), cachees);
+    EXPECT_TRUE(tuilescachees().empty());
     EXPECT_EQ(g().pointslecon, 9);
     EXPECT_EQ(g().historiqueitems.substr(0, historique.size()), historique);
     EXPECT_EQ(g().itemcourant, itemcourant % 5 + 1) << "the next trial takes the next item";
@@ -396,30 +395,16 @@ TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameTiles)
     EXPECT_EQ(g().imagejumeaux, 1);
 }
 
-TEST_F(Jumeaux, ALessonLeftWithEveryTileGoneShowsThePictureThenEnds)
+// What a learner file written before holds in `progreslecon` for an A lesson takes no tile away.
+TEST_F(Jumeaux, AProgressLeftInTheFileTakesNoTileAway)
 {
-    eleve(parcours({1}), [](Module11& e) {
-        e.progreslecon = 63;
-        e.pointslecon = 8;
-        e.itemcourant = 4;
-    });
-    identifier();
-    EXPECT_TRUE(tuilescachees().size() == 6);
-    EXPECT_TRUE(carre(4)->isHidden());
-    tests::sauverecran(feuille6(), "jumeaux-image-640");
-    avancer(attenteerreurs - 1);
-    ASSERT_NE(feuille6(), nullptr);
-    avancer(1);
-    EXPECT_EQ(feuille6(), nullptr);
-    EXPECT_EQ(g().etatlecons[emplacement(1)], char(48 + 80));
-}
-
-TEST_F(Jumeaux, ADamagedTileStateGivesSixTiles)
-{
-    eleve(parcours({1}), [](Module11& e) { e.progreslecon = 99; });
-    identifier();
-    EXPECT_TRUE(tuilescachees().empty());
-    EXPECT_EQ(g().progreslecon, 0);
+    for (int progres : {63, 18, 99}) {
+        eleve(parcours({1}), [progres](Module11& e) { e.progreslecon = progres; });
+        identifier();
+        EXPECT_TRUE(tuilescachees().empty()) << progres;
+        EXPECT_FALSE(carre(4)->isHidden()) << "the first model is shown";
+        EXPECT_EQ(g().progreslecon, progres) << "left as it was read";
+    }
 }
 
 TEST_F(Jumeaux, TheThreePicturesComeInTurnAndTheFourthLessonShowsTheFirstAgain)

@@ -300,39 +300,21 @@ TEST(JumeauxTuiles, TheSixthTileEndsThemAndNoSeventhCanBeDrawn)
     EXPECT_THROW(tuiles.decouvrir(script), std::logic_error);
 }
 
-TEST(JumeauxTuiles, TheUncoveredTilesAreKeptAsOneBitEach)
-{
-    Tuiles tuiles;
-    Script script{4, 1};
-    tuiles.decouvrir(script);
-    tuiles.decouvrir(script);
-    EXPECT_EQ(tuiles.progres(), 0b010010);
-
-    const Tuiles relues = Tuiles::depuisprogres(tuiles.progres());
-    EXPECT_EQ(relues.nombre(), 2);
-    EXPECT_TRUE(relues.decouverte(1));
-    EXPECT_TRUE(relues.decouverte(4));
-    EXPECT_EQ(relues.progres(), tuiles.progres());
-
-    EXPECT_TRUE(Tuiles::depuisprogres(63).toutes());
-    EXPECT_EQ(Tuiles::depuisprogres(0).nombre(), 0);
-    // What a damaged file may hold gives six tiles rather than a picture half made up.
-    for (int abime : {-1, 64, 32767, -32768})
-        EXPECT_EQ(Tuiles::depuisprogres(abime).nombre(), 0) << abime;
-}
-
 TEST(JumeauxTuiles, ATileBlinksFiveTicksAndTheLastOneFour)
 {
     const std::vector<bool> motif = {false, true, false, true, false};
     for (int tic = 1; tic <= 5; ++tic)
         EXPECT_EQ(tuilevisible(tic), motif[tic - 1]) << tic;
 
-    const Tuiles cinq = Tuiles::depuisprogres(0b011111);
-    EXPECT_FALSE(clignotementfini(4, cinq));
-    EXPECT_TRUE(clignotementfini(5, cinq));
-    const Tuiles six = Tuiles::depuisprogres(0b111111);
-    EXPECT_FALSE(clignotementfini(3, six));
-    EXPECT_TRUE(clignotementfini(4, six));
+    Tuiles tuiles;
+    Script script{0, 1, 2, 3, 4, 5};
+    for (int n = 0; n < 5; ++n)
+        tuiles.decouvrir(script);
+    EXPECT_FALSE(clignotementfini(4, tuiles));
+    EXPECT_TRUE(clignotementfini(5, tuiles));
+    tuiles.decouvrir(script);
+    EXPECT_FALSE(clignotementfini(3, tuiles));
+    EXPECT_TRUE(clignotementfini(4, tuiles));
 }
 
 TEST(JumeauxImage, ThePicturesComeInTurnAndTheFourthLessonShowsTheFirstAgain)

@@ -1,0 +1,159 @@
+#include "tousecrans.h"
+
+#include "core/catalogue.h"
+#include "core/mdi1.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace norva::tests {
+
+const std::vector<TousEcrans::Etat>& TousEcrans::etats()
+{
+    static const std::vector<Etat> liste = {
+        {"depart-titre",
+         [](TousEcrans& t) {
+             t.demarrer(t.taille, false);
+             t.avancer(1);
+             return t.ecran("depart");
+         }},
+        {"depart-premiere-utilisation",
+         [](TousEcrans& t) {
+             t.premiereutilisation();
+             t.demarrer(t.taille);
+             return t.ecran("depart");
+         }},
+        {"parametre-premiere-utilisation",
+         [](TousEcrans& t) {
+             t.premiereutilisation();
+             t.demarrer(t.taille);
+             QTest::mouseClick(t.controle<QPushButton>("depart", "Commande1"), Qt::LeftButton);
+             t.nettoyer();
+             return t.ecran("parametre");
+         }},
+        {"feuille1-choix", [](TousEcrans& t) { return t.accueil(); }},
+        {"feuille1-fiche", [](TousEcrans& t) { return t.fiche(); }},
+        {"feuille1-indice",
+         [](TousEcrans& t) {
+             t.fiche();
+             QTest::keyClick(t.controle<QLineEdit>("Feuille1", QString::fromUtf8("élève(0)")), Qt::Key_Return);
+             return t.ecran("Feuille1");
+         }},
+        {"feuille1-nouvelle-inscription",
+         [](TousEcrans& t) {
+             t.fiche();
+             t.remplir("3", "loic", "martin");
+             return t.ecran("Feuille1");
+         }},
+        {"feuille1-sequence",
+         [](TousEcrans& t) {
+             t.fiche();
+             t.remplir("3", "loic", "martin");
+             QTest::mouseClick(t.controle<QPushButton>("Feuille1", "Commande5(0)"), Qt::LeftButton);
+             t.avancer(1);
+             return t.ecran("Feuille1");
+         }},
+        {"motpasrep",
+         [](TousEcrans& t) {
+             t.droits("000010000000000", "MAITRE");
+             t.accueil();
+             t.declencher("gestion(5)");
+             return t.ecran("motpasrep");
+         }},
+        {"parametre",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(5)");
+             return t.ecran("parametre");
+         }},
+        {"motpasse",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(8)");
+             return t.ecran("motpasse");
+         }},
+        {"jumeaux",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('A', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille6");
+         }},
+        {"forteresse", [](TousEcrans& t) { return t.forteresse(); }},
+        {"forteresse-reponses",
+         [](TousEcrans& t) {
+             t.forteresse();
+             t.avancer(200);
+             QTest::mouseClick(t.controle("Feuille4", "Image5(1)"), Qt::LeftButton, {}, QPoint(10, 10));
+             t.avancerjusqua([&t] { return t.controle("Feuille4", "Commande1(0)")->isVisible(); });
+             return t.ecran("Feuille4");
+         }},
+        {"felicite",
+         [](TousEcrans& t) {
+             t.forteresse();
+             t.programme->fenetre().fermerecran(ecranactivite(*ficheparlettre('D')));
+             Module11& g = t.g();
+             g.activite = 3;
+             g.numlecon = 1;
+             g.bonnesreponses = 9;
+             g.questionsposees = 10;
+             g.caractereslus = 300;
+             g.tempslecture = 60;
+             g.vitesseinitiale = g.vitesselecture = 100;
+             t.programme->ouvrirecran(ecrans::felicite);
+             t.nettoyer();
+             return t.ecran("felicite");
+         }},
+        {"livres-bienvenue", [](TousEcrans& t) { return t.livres(); }},
+        {"livres-bonjour",
+         [](TousEcrans& t) {
+             return t.livres([](Module11& e) {
+                 e.nblivres = 3;
+                 const std::string titres[3] = {"Le Petit Chaperon rouge", "Cendrillon", "Le Chat botté"};
+                 for (const std::string& titre : titres)
+                     e.dernierslivres += std::string("CODE    ") + titre + std::string(45 - titre.size(), ' ')
+                         + static_cast<char>(33 + 20);
+             });
+         }},
+        {"livres-code-a-verifier",
+         [](TousEcrans& t) {
+             t.livres();
+             frapper(t.controle<QLineEdit>("feuille20", "Texte1"), "chaperon");
+             RepondeurScripte titre{Reponse::non};
+             QTest::keyClick(t.controle<QLineEdit>("feuille20", "Texte1"), Qt::Key_Return);
+             return t.ecran("feuille20");
+         }},
+        {"livres-appreciation", [](TousEcrans& t) { return t.appreciation(); }},
+        {"livres-question", [](TousEcrans& t) { return t.question(); }},
+        {"livres-resultat",
+         [](TousEcrans& t) {
+             t.question();
+             for (int q = 0; q < 5 && t.controle("feuille20", "option1(0)")->isVisible(); ++q) {
+                 QTest::mouseClick(t.controle<QRadioButton>("feuille20", "option1(0)"), Qt::LeftButton);
+                 QTest::mouseClick(t.controle<QRadioButton>("feuille20", "Option2(0)"), Qt::LeftButton);
+                 QTest::mouseClick(t.controle<QPushButton>("feuille20", "Commande1(0)"), Qt::LeftButton);
+             }
+             return t.ecran("feuille20");
+         }},
+    };
+    return liste;
+}
+
+bool visible(QWidget* w) { return !w->isHidden() && w->isVisibleTo(w->window()); }
+
+std::vector<QWidget*> textes(QWidget* ecran)
+{
+    std::vector<QWidget*> liste;
+    for (QWidget* w : ecran->findChildren<QWidget*>()) {
+        if (!visible(w))
+            continue;
+        auto* etiquette = qobject_cast<QLabel*>(w);
+        auto* cadre = qobject_cast<QGroupBox*>(w);
+        if ((etiquette && !etiquette->text().trimmed().isEmpty()) || (cadre && !cadre->title().isEmpty()))
+            liste.push_back(w);
+    }
+    return liste;
+}
+
+std::string nom(QWidget* w) { return (w->objectName().isEmpty() ? QString("?") : w->objectName()).toStdString(); }
+
+}
