@@ -17,6 +17,12 @@
 #include <QScreen>
 
 namespace norva {
+namespace {
+
+// Points of the texts of message boxes on the 640 x 480 design, as the screens' texts.
+constexpr double taillemessages = 12;
+
+}
 
 Programme::Programme(const MesureEcran& mesure)
     : terminer([] { QCoreApplication::exit(0); }),
@@ -24,9 +30,15 @@ Programme::Programme(const MesureEcran& mesure)
       mesure_(mesure),
       fenetre_(std::make_unique<MDI1>(*this))
 {
+    // Message boxes in the look of the screens: their font at the size of their texts, grown
+    // with the screen, on the learner's colour.
+    definirstyleboites([this] {
+        return StyleBoites{versqstring(g.policeactivites), taillemessages * g.echelle, g.echelle,
+                           static_cast<std::uint32_t>(g.couleurfond)};
+    });
 }
 
-Programme::~Programme() = default;
+Programme::~Programme() { definirstyleboites({}); }
 
 void Programme::enregistrerecran(NomEcran nom, Fabrique fabrique)
 {

@@ -1,5 +1,10 @@
 #include "platform/messages.h"
 
+#include "platform/arrondi.h"
+#include "platform/contraste.h"
+#include "platform/polices.h"
+#include "platform/surface.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +19,12 @@ namespace norva {
 namespace {
 
 RepondeurScripte* repondeuractif = nullptr;
+
+std::function<StyleBoites()>& styleboites()
+{
+    static std::function<StyleBoites()> style;
+    return style;
+}
 
 // The buttons of each set, in the order they stand in the box, with their captions.
 std::vector<std::pair<Reponse, QString>> boutonsde(Boutons boutons)
@@ -85,6 +96,23 @@ QString lignes(const QString& texte)
     return resultat;
 }
 
+// The program's look: its font and colour, the text in an ink readable on that colour, and large
+// buttons of their own light paper, readable on every colour.
+void habiller(QMessageBox& boite, const StyleBoites& style)
+{
+    boite.setFont(police(style.police, style.points));
+    const auto px = [&style](int design) { return QString::number(arrondi(design * style.echelle)); };
+    boite.setStyleSheet("QMessageBox { background: " + versqcolor(style.fond).name() + "; }"
+                        "QMessageBox QLabel { color: " + versqcolor(encrelisible(style.fond)).name() + "; }"
+                        // Wide enough for the usual line, so the box does not break it.
+                        "QMessageBox QLabel#qt_msgbox_label { min-width: " + px(380) + "px; }"
+                        "QPushButton { background: #fffdf2; color: #10205a; border: " + px(2)
+                        + "px solid #1f4fb8; border-radius: " + px(10) + "px; min-width: " + px(110)
+                        + "px; min-height: " + px(36) + "px; padding: 0 " + px(12) + "px; }"
+                        "QPushButton:default { border: " + px(3) + "px solid #ff6f00; }"
+                        "QPushButton:pressed { background: #ffd43b; }");
+}
+
 // Every button takes the same role so the box keeps the order above on every desktop; the
 // answer is read from the button pressed, not from the role.
 Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
@@ -93,6 +121,8 @@ Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons
     QMessageBox boite(iconeqt(icone), titre, lignes(texte), QMessageBox::NoButton,
                       QApplication::activeWindow());
     boite.setTextFormat(Qt::PlainText);
+    if (styleboites())
+        habiller(boite, styleboites()());
     std::vector<std::pair<QAbstractButton*, Reponse>> reponses;
     for (const auto& [reponse, legende] : boutonsde(boutons)) {
         QPushButton* bouton = boite.addButton(legende, QMessageBox::ActionRole);
@@ -100,6 +130,9 @@ Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons
         if (reponse == boutonechap(boutons))
             boite.setEscapeButton(bouton);
     }
+    // The buttons speak as loud as the text.
+    for (const auto& [bouton, reponse] : reponses)
+        bouton->setFont(boite.font());
     auto defaut = reponses.front().first;
     for (const auto& [bouton, reponse] : reponses)
         if (pardefaut == reponse)
@@ -113,6 +146,8 @@ Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons
 }
 
 }
+
+void definirstyleboites(std::function<StyleBoites()> style) { styleboites() = std::move(style); }
 
 Reponse boitemessage(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
                      std::optional<Reponse> pardefaut)

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -19,6 +21,19 @@ enum class Reponse { ok, annuler, oui, non, reessayer };
 // `pardefaut` names the button Enter presses when it is not the first one.
 Reponse boitemessage(const QString& texte, const QString& titre, Icone icone,
                      Boutons boutons = Boutons::ok, std::optional<Reponse> pardefaut = std::nullopt);
+
+// The look of the boxes: the program's own rather than the system's small grey dialog, so that a
+// child reads them as he reads the screens.
+struct StyleBoites {
+    QString police;               // the font of the screens' texts
+    double points = 12;           // its size, already grown with the screen
+    double echelle = 1;           // the screen's scale: buttons grow with it
+    std::uint32_t fond = 0xC0C000; // the background colour (&HBBGGRR)
+};
+
+// The program tells the boxes how to look when one is shown (its colour may change meanwhile).
+// Without it, boxes keep the system's look.
+void definirstyleboites(std::function<StyleBoites()> style);
 
 struct BoiteMessage {
     QString texte;

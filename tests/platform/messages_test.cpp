@@ -1,4 +1,7 @@
 #include "platform/messages.h"
+#include "platform/contraste.h"
+#include "platform/polices.h"
+#include "platform/surface.h"
 #include "platform/minuterie.h"
 #include "platform/ordonnanceur.h"
 #include "platform/tache.h"
@@ -7,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -149,6 +153,53 @@ TEST(BoiteMessage, AYesNoBoxCannotBeEscaped)
     EXPECT_EQ(boitemessage("Supprimer ?", "Message", Icone::question, Boutons::ouinon),
               Reponse::non);
     EXPECT_TRUE(encoreouverte);
+}
+
+// While the program gives its look, a box shows in the program's font at the size of its texts,
+// on the learner's colour with readable letters, with large buttons; its texts, icon, buttons,
+// default and Escape button stay as they were.
+TEST(BoiteMessage, TakesTheProgramsLook)
+{
+    BoitesReelles reelles;
+    const StyleBoites style{"AvantGarde Md Bt", 12 * 1.6, 1.6, 0x800080};
+    definirstyleboites([style] { return style; });
+    QString famille;
+    double points = 0;
+    QColor fond, encre;
+    int hauteurbouton = 0, largeurbouton = 0;
+    QStringList vues;
+    QMessageBox::Icon icone{};
+    quandboite([&](QMessageBox* boite) {
+        QApplication::processEvents();
+        famille = boite->font().family();
+        points = boite->font().pointSizeF();
+        const QImage vue = boite->grab().toImage();
+        fond = vue.pixelColor(2, vue.height() / 2);
+        auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
+        encre = texte->palette().color(QPalette::WindowText);
+        auto boutons = boutonsdegaucheadroite(boite);
+        vues = legendes(boutons);
+        hauteurbouton = boutons.front()->height();
+        EXPECT_EQ(boutons.front()->font().family(), famille);
+        EXPECT_DOUBLE_EQ(boutons.front()->font().pointSizeF(), points);
+        largeurbouton = boutons.front()->width();
+        icone = boite->icon();
+        tests::sauverecran(boite, "boitemessage_programme_violet");
+        QTest::keyClick(boite, Qt::Key_Escape);
+    });
+    const Reponse reponse = boitemessage(QString::fromUtf8("Clique sur une des phrases."), "Message",
+                                         Icone::avertissement, Boutons::ouinonannuler);
+    definirstyleboites({});
+
+    EXPECT_EQ(reponse, Reponse::annuler);
+    EXPECT_EQ(famille, police("AvantGarde Md Bt", 12).family());
+    EXPECT_DOUBLE_EQ(points, 12 * 1.6);
+    EXPECT_EQ(fond, QColor(0x80, 0x00, 0x80));
+    EXPECT_GE(rapportcontraste(depuisqcolor(encre), 0x800080), contrasteminimal);
+    EXPECT_GE(hauteurbouton, qRound(36 * 1.6));
+    EXPECT_GE(largeurbouton, qRound(110 * 1.6));
+    EXPECT_EQ(vues, (QStringList{"&Oui", "&Non", "Annuler"}));
+    EXPECT_EQ(icone, QMessageBox::Warning);
 }
 
 TEST(RepondeurScripte, RecordsEachBoxExactlyAndAnswersInTurn)

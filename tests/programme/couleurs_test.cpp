@@ -6,7 +6,6 @@
 
 #include "support/ecrans.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -70,11 +69,8 @@ TEST_P(Couleurs, EveryTextStandsOutFromItsBackground)
     couleur = GetParam().second;
     for (const Etat& etat : etats()) {
         SCOPED_TRACE(etat.nom);
-        reinstaller();
-        QWidget* ecran = etat.atteindre(*this);
+        QWidget* ecran = visiter(etat);
         ASSERT_NE(ecran, nullptr);
-        avancer(1);
-        QApplication::processEvents();
         const QImage vue = programme->fenetre().grab().toImage();
         const qreal ratio = vue.devicePixelRatio();
         for (QWidget* w : textes(ecran)) {

@@ -4,7 +4,6 @@
 
 #include "support/ecrans.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
@@ -27,10 +26,8 @@ TEST_P(Dispositions, EveryControlIsInsideTheWindowAndEveryTextInsideItsLabel)
     const QString dimensions = QString("%1x%2").arg(taille.width()).arg(taille.height());
     for (const Etat& etat : etats()) {
         SCOPED_TRACE(etat.nom);
-        reinstaller();
-        QWidget* ecran = etat.atteindre(*this);
+        QWidget* ecran = visiter(etat);
         ASSERT_NE(ecran, nullptr);
-        avancer(1);
         QWidget* zone = programme->fenetre().zoneecrans();
         ASSERT_EQ(zone->size(), taille - QSize(0, programme->fenetre().menuWidget()->height()));
         for (QWidget* w : ecran->findChildren<QWidget*>()) {

@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/mdi1.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -136,6 +137,15 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
          }},
     };
     return liste;
+}
+
+QWidget* TousEcrans::visiter(const Etat& etat)
+{
+    reinstaller();
+    QWidget* ecran = etat.atteindre(*this);
+    avancer(1);
+    QApplication::processEvents();
+    return ecran;
 }
 
 bool visible(QWidget* w) { return !w->isHidden() && w->isVisibleTo(w->window()); }

@@ -28,6 +28,8 @@ protected:
     };
 
     static const std::vector<Etat>& etats();
+    // The state reached afresh, on the program as installed, once its timers have ticked.
+    QWidget* visiter(const Etat& etat);
 
     // The program started, a learner's colour already chosen, on the identification screen.
     QWidget* accueil()
