@@ -1,5 +1,7 @@
 #include "activities/pecheur/pecheurregles.h"
 
+#include "activities/commun/rythme.h"
+
 #include "platform/arrondi.h"
 #include "platform/texte.h"
 
@@ -183,16 +185,9 @@ void reponsejuste(Module11& g, bool premieressai, int groupes, int caracteres)
     if (premieressai) {
         g.tempslecture += g.tempsaffichage * groupes;
         ++g.bonnesreponses;
-        // A time brought from another lesson may lie below this lesson's floor: it is not
-        // pulled up to it.
-        const double plancher = tempsminimum(g);
-        if (g.tempsaffichage > plancher)
-            g.tempsaffichage = std::max(g.tempsaffichage - 0.002, plancher);
         g.caractereslus += caracteres;
-    } else if (g.tempsaffichage < tempsmaximum(g)) {
-        // One step may pass the ceiling: it is not cut back.
-        g.tempsaffichage += 0.01;
     }
+    g.tempsaffichage = tempsapresreponse(g.tempsaffichage, g.tempsbase, premieressai, {0.002, 0.01});
 }
 
 double tempsminimum(const LeconCourante& lecon) { return lecon.tempsbase / 3; }

@@ -1,5 +1,7 @@
 #include "activities/tableau/tableauregles.h"
 
+#include "activities/commun/rythme.h"
+
 #include "platform/arrondi.h"
 
 #include <algorithm>
@@ -102,12 +104,8 @@ void essaireussi(ProgresLecon& progres, double& tempsaffichage, double tempsbase
         progres.caractereslus += caracteres;
         progres.tempslecture += 2 * tempsaffichage;
         ++progres.bonnesreponses;
-        const double plancher = tempsbase / 3;
-        if (tempsaffichage > plancher)
-            tempsaffichage = std::max(tempsaffichage - 0.002, plancher);
-    } else if (tempsaffichage < tempsbase * 3) {
-        tempsaffichage += 0.01;
     }
+    tempsaffichage = tempsapresreponse(tempsaffichage, tempsbase, premieressai, {0.002, 0.01});
 }
 
 Point placecellule(int c) { return {(c % colonnesdessin) * 18 + 120, (c / colonnesdessin) * 19 + 296}; }
