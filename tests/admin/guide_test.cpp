@@ -92,12 +92,12 @@ TEST(Guide, AgreesWithTheHelpOfEachActivity)
 }
 
 // A guide for teachers of reading is spelt right: the French spell checker finds nothing but the
-// program's own words, listed in motsguide.dic.
+// program's own words, listed in tests/support/motsnorva.dic.
 TEST(Guide, IsSpeltRight)
 {
     QProcess hunspell;
     hunspell.start("hunspell", {"-l", "-d", "fr_FR", "-i", "utf-8", "-p",
-                                QString(NORVA_SOURCE_DIR) + "/tests/admin/motsguide.dic"});
+                                QString(NORVA_SOURCE_DIR) + "/tests/support/motsnorva.dic"});
     ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell and hunspell-fr are needed: scripts/install-deps.sh";
     hunspell.write(guide().toUtf8());
     hunspell.closeWriteChannel();

@@ -188,13 +188,13 @@ TEST(Orthographe, TheSourcesGiveTheProgramsMessages)
 }
 
 // A program that teaches reading never shows a misspelt word: every message goes through the
-// French spell checker, with the program's own words (names, file kinds) in motsnorva.dic.
+// French spell checker, with the program's own words (names, file kinds) in tests/support/motsnorva.dic.
 TEST(Orthographe, EveryMessageIsSpeltRight)
 {
     const auto messages = messagesduprogramme();
     QProcess hunspell;
     hunspell.start("hunspell", {"-a", "-d", "fr_FR", "-i", "utf-8", "-p",
-                                QString(NORVA_SOURCE_DIR) + "/tests/programme/motsnorva.dic"});
+                                QString(NORVA_SOURCE_DIR) + "/tests/support/motsnorva.dic"});
     ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell and hunspell-fr are needed: scripts/install-deps.sh";
     QByteArray entree;
     for (const Texte& t : messages)
