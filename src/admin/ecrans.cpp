@@ -1,5 +1,6 @@
 #include "admin/ecrans.h"
 
+#include "admin/creerexercice.h"
 #include "admin/document.h"
 #include "admin/ecranmotpasse.h"
 #include "admin/parametre.h"
@@ -17,6 +18,11 @@ void enregistrerecransgestion(Programme& programme)
     });
     programme.enregistrerecran(ecrans::sequence, [](Programme& p, QWidget* zone) {
         auto* ecran = new sequence(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran(ecrans::creerexercice, [](Programme& p, QWidget* zone) {
+        auto* ecran = new creerexercice(p, zone);
         ecran->charger();
         return ecran;
     });

@@ -1,8 +1,8 @@
 #include "admin/sequence.h"
 
+#include "admin/ouvrirediteur.h"
 #include "admin/sequencesaisie.h"
 #include "core/mdi1.h"
-#include "core/miseechelle.h"
 #include "core/nomsecrans.h"
 #include "core/programme.h"
 #include "learner/sequences.h"
@@ -28,7 +28,6 @@
 namespace norva {
 namespace {
 
-constexpr std::uint32_t fondecran = 0x808000;
 const QColor fondaide(0, 0, 160);
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -222,16 +221,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
 
 void sequence::charger()
 {
-    Module11& g = programme_.g;
-    g.formeactive = 30;
-    mettreaechelle(this, g.echelle);
-    peindrefond(this, fondecran);
-    placerecran(this);
-
-    MDI1& fenetre = programme_.fenetre();
-    fenetre.activermenus(false);
-    fenetre.activerquitte(false);
-    fenetre.definirtitre(u("Créer ou modifier des séquences de leçons"));
+    ouvrirediteur(programme_, this, 30, u("Créer ou modifier des séquences de leçons"));
 
     show();
     minuterie1_->setintervalle(1);

@@ -104,9 +104,11 @@ Refus train(const std::string& item, const std::string& designation)
     std::vector<std::string> differents;
     std::size_t sequence = 0;
     for (const auto& terme : termes(item, 6)) {
-        // An extra, between parentheses, only adds a button: the six characters after "(".
+        // An extra, between parentheses, only adds a button. It is read as the train reads it,
+        // from the four characters after "(" (room for "107)"), so that what is accepted here is
+        // what the train shows.
         const bool extra = terme[0] == '(';
-        elements.push_back(extra ? terme.substr(1, 6) : terme);
+        elements.push_back(extra ? terme.substr(1, 4) : terme);
         if (!extra)
             ++sequence;
         if (std::find(differents.begin(), differents.end(), elements.back()) == differents.end())

@@ -4,6 +4,9 @@
 #include "platform/fichiers.h"
 #include "platform/texte.h"
 
+#include <optional>
+#include <string>
+
 namespace norva {
 namespace {
 
@@ -158,7 +161,16 @@ void ecrirelecon(Module11& g)
         enregistrement += item;
     }
     const auto chemin = fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC");
-    if (chemin && fichiers::ecrireoctets(*chemin, g.positionlecon, enregistrement))
+    std::optional<std::string> banque = chemin ? fichiers::lire(*chemin) : std::nullopt;
+    if (!banque)
+        return;
+    // The new bank is written beside the old one and renamed over it: a crash while saving
+    // leaves either bank whole, never a lesson half written. A bank cut short grows with spaces.
+    const auto debut = static_cast<std::size_t>(g.positionlecon - 1);
+    if (banque->size() < debut + enregistrement.size())
+        banque->resize(debut + enregistrement.size(), ' ');
+    banque->replace(debut, enregistrement.size(), enregistrement);
+    if (fichiers::ecrireatomique(*chemin, *banque))
         g.codeerreur = 0;
 }
 

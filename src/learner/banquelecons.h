@@ -56,8 +56,9 @@ void placerlecon(Module11& g, bool drapeau);
 void lirelecon(Module11& g);
 
 // Writes `itemslecon(1..nbitems)` at `positionlecon`, each item without its surrounding spaces,
-// padded with spaces and cut to `largeuritem`. Only the lesson's own bytes change.
-// `codeerreur` 1 when the bank is missing or cannot be written.
+// padded with spaces and cut to `largeuritem`. Only the lesson's own bytes change, and the bank
+// is replaced whole through a temporary file, so that a crash never leaves it half written.
+// `codeerreur` 1 when the bank is missing or cannot be written; it is then left as it was.
 void ecrirelecon(Module11& g);
 
 }

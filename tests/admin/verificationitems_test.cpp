@@ -1,3 +1,4 @@
+#include "activities/train/trainregles.h"
 #include "admin/verificationitems.h"
 
 #include "platform/cp1252.h"
@@ -106,7 +107,38 @@ TEST(VerificationTrain, RefusalsInTheirOrder)
         {C, "3 17 (0)", 1, u8"L'item 1 " + pasnombre},
         {C, "3 train", 1, u8"L'item 1 " + pasnombre},
         {C, "3 17 (200)", 1, u8"L'item 1 " + numero},
+        // An extra is read from the four characters after "(", as the train reads it: "500e"
+        // is 500, no picture, even though the whole "500e-1" would be 50.
+        {C, "3 17 (500e-1)", 1, u8"L'item 1 " + numero},
+        {C, "3 17 (00107)", 2, ok}, // "0010", picture 10
     });
+}
+
+// The editor and the train read an item alike: an accepted item is a train whose extras are
+// buttons, and an item the train cannot play is refused.
+TEST(VerificationTrain, AcceptsWhatTheTrainPlays)
+{
+    struct Cas {
+        const char* item;
+        std::vector<int> boutons; // empty: refused, and the train passes it over
+    };
+    const Cas cas[] = {
+        {"3 17 3 (40)", {3, 17, 40}},
+        {"3 17 (00107)", {3, 17, 10}},
+        {"3 17 (107)", {3, 17, 107}},
+        {"3 17 (500e-1)", {}},
+        {"3 17 (1071)", {}},
+        {"3 17 (-1)", {}},
+    };
+    for (const auto& c : cas) {
+        const bool accepte = !verifieritem(C, c.item, 1).has_value();
+        const auto train = train::lireitem(c.item);
+        EXPECT_EQ(accepte, !c.boutons.empty()) << c.item;
+        EXPECT_EQ(train.has_value(), accepte) << c.item;
+        if (train && accepte) {
+            EXPECT_EQ(train->boutons, c.boutons) << c.item;
+        }
+    }
 }
 
 TEST(VerificationForteresse, RefusalsInTheirOrder)

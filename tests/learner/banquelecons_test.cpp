@@ -1,5 +1,7 @@
 #include "learner/banquelecons.h"
 
+#include "platform/fichiers.h"
+
 #include "support/dossiertemp.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +221,44 @@ TEST_F(BanqueFichier, SharedLessonsChangeTogetherAndNothingElseChanges)
         EXPECT_EQ(apres.substr(0, debut), avant.substr(0, debut));
         EXPECT_EQ(apres.substr(fin), avant.substr(fin));
     }
+}
+
+// The bank is replaced whole: a write stopped just before the replacement, as a crash there
+// would stop it, leaves the old bank byte for byte and no temporary file beside it.
+TEST_F(BanqueFichier, AnInterruptedWriteLeavesTheBankWhole)
+{
+    ecrire(G, 4, vingtitems("Le ciel est bleu "));
+    const std::string avant = dossier.lire("LECONS.LEC");
+    std::string temporaire;
+    fichiers::essais::interrompreecriture([&temporaire](const std::string& chemin) {
+        temporaire = chemin;
+        return false;
+    });
+    g.itemslecon[1] = "La neige est noire.f";
+    ecrirelecon(g);
+    fichiers::essais::interrompreecriture({});
+    EXPECT_EQ(g.codeerreur, 1);
+    EXPECT_FALSE(temporaire.empty());
+    EXPECT_FALSE(fichiers::existe(temporaire));
+    EXPECT_EQ(dossier.lire("LECONS.LEC"), avant);
+
+    ecrirelecon(g);
+    EXPECT_EQ(g.codeerreur, 0);
+    EXPECT_EQ(lire(G, 4)[0], "La neige est noire.f");
+}
+
+// A bank cut before the lesson grows with spaces up to the lesson's end.
+TEST_F(BanqueFichier, ABankCutShortGrowsWithSpaces)
+{
+    g.activite = C;
+    g.numlecon = 50;
+    placerlecon(g, false);
+    dossier.ecrire("LECONS.LEC", std::string(g.positionlecon - 1 - 50, 'x'));
+    ecrire(C, 50, {"1 2", "3 4"});
+    const std::string banque = dossier.lire("LECONS.LEC");
+    ASSERT_EQ(banque.size(), static_cast<std::size_t>(g.positionlecon - 1 + 100));
+    EXPECT_EQ(banque.substr(g.positionlecon - 1 - 50, 50), std::string(50, ' '));
+    EXPECT_EQ(lire(C, 50)[1], "3 4");
 }
 
 TEST_F(BanqueFichier, ItemsAreTrimmedAndCutToTheirWidth)

@@ -1,0 +1,63 @@
+#pragma once
+#include "admin/creerexerciceregles.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace norva {
+
+class BoiteItem;
+class Minuterie;
+class Programme;
+
+// The lesson editor: the teacher chooses a lesson of the activity in `activite`, rewrites its
+// items five at a time, and each page is checked item by item before the whole lesson is written
+// back into the lesson bank. A failed write is offered again until it succeeds or the teacher
+// gives up; the typed items then stay on screen. Leaving leads to the identification screen.
+class creerexercice : public QWidget {
+    Q_OBJECT
+public:
+    creerexercice(Programme& programme, QWidget* zone);
+
+    // Layout, caption and menus; the lesson choice shows on the timer's first tick.
+    void charger();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void montrerchoix();
+    void afficherchoisie();
+    void choisir();
+    void montrerpage(int premier);
+    void toucheitem(int i, int touche);
+    bool verifieritem(int i);
+    bool enregistrerpage();
+    bool ecrirelecon();
+    void paginer(int pas);
+    void enregistreretquitter();
+    void quitter();
+    void montrerconsignes();
+    void montrerrefus(const std::string& refus);
+    Page page() const;
+
+    Programme& programme_;
+    int premier_ = 1;
+    std::array<QLabel*, 3> etiquette2_{};
+    QLabel* etiquette6_;
+    QComboBox* liste1_;
+    QPushButton* commande1_;
+    std::array<QGroupBox*, itemsparpage> cadre1_{};
+    std::array<BoiteItem*, itemsparpage> texte2_{};
+    QLabel* etiquette7_;
+    std::array<QPushButton*, 6> commande3_{};
+    Minuterie* minuterie1_;
+};
+
+}
