@@ -386,7 +386,7 @@ TEST_F(EditeurLecons, ABoxTakesNoMoreThanTheItemWidth)
     const QString phrase = u("Je suis un animal de la ferme/*qui vit dans un enclos/*avec ses petits/*et qui mange du "
                              "foin/*toute la journée au soleil./une vache");
     taper(2, phrase + u(" brune"));
-    EXPECT_EQ(boite(2)->toPlainText(), phrase.left(135));
+    EXPECT_EQ(boite(2)->toPlainText(), (phrase + u(" brune")).left(135));
     EXPECT_EQ(cadre1(2)->title(), u("ITEM # 3 (Maximum :  135 caractères)"));
     tests::sauverecran(ecran(nomecran), "creerexercice-long");
 }
@@ -399,6 +399,11 @@ TEST_F(EditeurLecons, PagingSavesTheLesson)
     taper(0, u("Le ciel est bleu.v"));
     cliquer("Commande3(1)");
     EXPECT_EQ(lecture(G, 8)[0], "Le ciel est bleu.v");
+    // An accepted statement shows as it is stored.
+    taper(0, u("La neige/ est *noire.F"));
+    QTest::keyClick(boite(0), Qt::Key_Return);
+    EXPECT_EQ(boite(0)->toPlainText(), u("La neige est noire.f"));
+    EXPECT_TRUE(boite(1)->hasFocus());
     taper(0, u("La neige est noire.F"));
     cliquer("Commande3(3)");
     EXPECT_EQ(lecture(G, 8)[5], "La neige est noire.f");
