@@ -1,6 +1,6 @@
 #include "admin/creerexercice.h"
 
-#include "admin/ouvrirediteur.h"
+#include "admin/editeurs.h"
 #include "core/catalogue.h"
 #include "core/mdi1.h"
 #include "core/nomsecrans.h"
@@ -10,7 +10,6 @@
 #include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
-#include "platform/polices.h"
 #include "platform/texte.h"
 
 #include <QComboBox>
@@ -88,8 +87,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QFont policeecran(double points, bool gras = false) { return police("MS Sans Serif", points, gras); }
-
 }
 
 creerexercice::creerexercice(Programme& programme, QWidget* zone)
@@ -98,61 +95,42 @@ creerexercice::creerexercice(Programme& programme, QWidget* zone)
     setObjectName(ecrans::creerexercice.qnom());
     setGeometry(0, 0, 640, 480);
 
-    auto etiquette = [this](const QString& nom, const QRect& place) {
-        auto* e = new QLabel(this);
-        e->setObjectName(nom);
-        e->setGeometry(place);
-        e->setFont(policeecran(9, true));
-        e->setStyleSheet("color: white;");
-        return e;
-    };
-    auto bouton = [this](const QString& nom, const char* legende, const QRect& place) {
-        auto* b = new QPushButton(u(legende), this);
-        b->setObjectName(nom);
-        b->setGeometry(place);
-        b->setFont(policeecran(8));
-        b->setAutoDefault(true);
-        return b;
-    };
-
     const QRect entetes[] = {{16, 8, 150, 26}, {176, 8, 300, 26}, {486, 8, 138, 26}};
     for (int i = 0; i < 3; ++i) {
-        etiquette2_[i] = etiquette(QString("Etiquette2(%1)").arg(i), entetes[i]);
+        etiquette2_[i] = etiquetteediteur(this, QString("Etiquette2(%1)").arg(i), entetes[i]);
         etiquette2_[i]->setAlignment(Qt::AlignCenter);
         etiquette2_[i]->setStyleSheet("color: white; border: 1px solid white;");
     }
 
-    etiquette6_ = etiquette("Etiquette6", {16, 56, 230, 20});
+    etiquette6_ = etiquetteediteur(this, "Etiquette6", {16, 56, 230, 20});
     etiquette6_->setText(u("Numéro des leçons"));
     liste1_ = new QComboBox(this);
     liste1_->setObjectName("Liste1");
     liste1_->setGeometry(16, 80, 110, 26);
-    liste1_->setFont(policeecran(10));
+    liste1_->setFont(policeediteur(10));
     liste1_->setEditable(true);
     liste1_->setInsertPolicy(QComboBox::NoInsert);
     liste1_->setMaxVisibleItems(16);
     liste1_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,5}"), liste1_));
     liste1_->installEventFilter(this);
     liste1_->lineEdit()->installEventFilter(this);
-    commande1_ = bouton("Commande1", "&Choisir", {136, 80, 110, 26});
-    commande1_->setFont(policeecran(9));
+    commande1_ = boutonediteur(this, "Commande1", u("&Choisir"), {136, 80, 110, 26});
     commande1_->setDefault(true);
 
     for (int i = 0; i < itemsparpage; ++i) {
         cadre1_[i] = new QGroupBox(this);
         cadre1_[i]->setObjectName(QString("Cadre1(%1)").arg(i));
         cadre1_[i]->setGeometry(16, 42 + 66 * i, 420, 62);
-        cadre1_[i]->setFont(policeecran(8, true));
+        cadre1_[i]->setFont(policeediteur(8, true));
         cadre1_[i]->setStyleSheet("QGroupBox { color: white; }");
         texte2_[i] = new BoiteItem(cadre1_[i], [this, i](int touche) { toucheitem(i, touche); });
         texte2_[i]->setObjectName(QString("Texte2(%1)").arg(i));
         texte2_[i]->setGeometry(8, 18, 404, 40);
-        texte2_[i]->setFont(policeecran(9));
+        texte2_[i]->setFont(policeediteur(9));
         texte2_[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    etiquette7_ = etiquette("Etiquette7", {16, 376, 608, 96});
-    etiquette7_->setFont(policeecran(9, true));
+    etiquette7_ = etiquetteediteur(this, "Etiquette7", {16, 376, 608, 96});
     etiquette7_->setWordWrap(true);
     etiquette7_->setMargin(8);
 
@@ -163,7 +141,8 @@ creerexercice::creerexercice(Programme& programme, QWidget* zone)
                               "&Enregistrer et quitter",
                               "&Quitter sans enregistrer"};
     for (int i = 1; i <= 5; ++i)
-        commande3_[i] = bouton(QString("Commande3(%1)").arg(i), legendes[i], {448, 50 + 40 * (i - 1), 176, 32});
+        commande3_[i] = boutonediteur(this, QString("Commande3(%1)").arg(i), u(legendes[i]),
+                                      {448, 50 + 40 * (i - 1), 176, 32}, 8);
 
     // Nothing but the header shows before the choice.
     for (QGroupBox* cadre : cadre1_)

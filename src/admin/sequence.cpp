@@ -1,6 +1,6 @@
 #include "admin/sequence.h"
 
-#include "admin/ouvrirediteur.h"
+#include "admin/editeurs.h"
 #include "admin/sequencesaisie.h"
 #include "core/mdi1.h"
 #include "core/nomsecrans.h"
@@ -31,8 +31,6 @@ namespace {
 const QColor fondaide(0, 0, 160);
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QFont policeecran(double points, bool gras = false) { return police("MS Sans Serif", points, gras); }
 
 // The title is stored in Windows-1252: a character it cannot hold is refused as it is typed.
 class FiltreTitre : public QValidator {
@@ -135,20 +133,10 @@ sequence::sequence(Programme& programme, QWidget* zone)
     setGeometry(0, 0, 640, 480);
 
     auto etiquette = [this](const QString& nom, const QRect& place, double points = 9, bool gras = true) {
-        auto* e = new QLabel(this);
-        e->setObjectName(nom);
-        e->setGeometry(place);
-        e->setFont(policeecran(points, gras));
-        e->setStyleSheet("color: white;");
-        return e;
+        return etiquetteediteur(this, nom, place, points, gras);
     };
     auto bouton = [this](const QString& nom, const char* legende, const QRect& place) {
-        auto* b = new QPushButton(u(legende), this);
-        b->setObjectName(nom);
-        b->setGeometry(place);
-        b->setFont(policeecran(9));
-        b->setAutoDefault(true);
-        return b;
+        return boutonediteur(this, nom, u(legende), place);
     };
 
     etiquette6_ = etiquette("Etiquette6", {24, 16, 240, 20});
@@ -156,7 +144,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
     liste1_ = new QComboBox(this);
     liste1_->setObjectName("Liste1");
     liste1_->setGeometry(24, 40, 110, 26);
-    liste1_->setFont(policeecran(10));
+    liste1_->setFont(policeediteur(10));
     liste1_->setMaxVisibleItems(16); // 5400 twips of list
     for (int n = 1; n <= nombresequences; ++n)
         liste1_->addItem(QString::number(n));
@@ -168,7 +156,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
     titre_ = new QLineEdit(this);
     titre_->setObjectName("Texte1(0)");
     titre_->setGeometry(288, 40, 328, 26);
-    titre_->setFont(policeecran(10));
+    titre_->setFont(policeediteur(10));
     titre_->setMaxLength(largeurtitre);
     titre_->setValidator(new FiltreTitre(titre_));
     titre_->installEventFilter(this);
@@ -193,7 +181,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
     image1_ = new PanneauAide(this);
     image1_->setObjectName("Image1");
     image1_->setGeometry(24, 340, 592, 128);
-    image1_->setFont(policeecran(8, true));
+    image1_->setFont(policeediteur(8, true));
 
     const char* legendes[] = {"",
                               "Lire la séquence &suivante",

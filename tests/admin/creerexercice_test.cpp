@@ -411,7 +411,12 @@ TEST_F(EditeurLecons, PagingSavesTheLesson)
     EXPECT_EQ(liste()->currentText(), "9");
     EXPECT_EQ(etiquette("Etiquette2(0)")->text(), u("45 leçons"));
 
-    choisirlecon(8);
+    // A double click on the list opens the lesson as "Choisir" does.
+    liste()->setCurrentIndex(7);
+    QTest::mouseDClick(liste()->lineEdit(), Qt::LeftButton);
+    nettoyer();
+    ASSERT_TRUE(boite(0)->isVisible());
+    EXPECT_EQ(etiquette("Etiquette2(0)")->text(), u("Leçon 8"));
     EXPECT_EQ(boite(0)->toPlainText(), u("Le ciel est bleu.v"));
     cliquer("Commande3(1)");
     EXPECT_EQ(boite(0)->toPlainText(), u("La neige est noire.f"));
