@@ -282,7 +282,7 @@ void creerexercice::montrerrefus(const std::string& refus)
     etiquette7_->setStyleSheet("background: #FFFF00; color: black;");
 }
 
-bool creerexercice::verifieritem(int i)
+bool creerexercice::examineritem(int i)
 {
     const Examen examen = examiner(programme_.g.activite, verscp1252(texte2_[i]->toPlainText()), premier_ + i);
     if (examen.refus) {
@@ -300,11 +300,11 @@ void creerexercice::toucheitem(int i, int touche)
 {
     if (touche == Qt::Key_Up) {
         const bool blanc = sansespaces(verscp1252(texte2_[i]->toPlainText())).empty();
-        if ((blanc || verifieritem(i)) && i > 0)
+        if ((blanc || examineritem(i)) && i > 0)
             texte2_[i - 1]->setFocus();
         return;
     }
-    if (verifieritem(i))
+    if (examineritem(i))
         texte2_[(i + 1) % itemsparpage]->setFocus();
 }
 
@@ -323,19 +323,19 @@ bool creerexercice::enregistrerpage()
         g.itemslecon[premier_ + i] = examen.items[i];
     }
     montrerconsignes();
-    return ecrirelecon();
+    return enregistrerlecon();
 }
 
 // A write the bank refuses is offered again: giving up keeps the page on screen, nothing of it
 // lost, and the next save writes it with the rest of the lesson.
-bool creerexercice::ecrirelecon()
+bool creerexercice::enregistrerlecon()
 {
     Module11& g = programme_.g;
     placerlecon(g, false);
     const std::string banque =
         fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC").value_or(g.dossierlogiciel + "LECONS.LEC");
     for (;;) {
-        norva::ecrirelecon(g);
+        ecrirelecon(g);
         if (g.codeerreur == 0)
             return true;
         if (boitemessage(versqstring(echecenregistrement(g.numlecon, banque, g.finligne)), versqstring(g.titremessage),

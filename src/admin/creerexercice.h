@@ -37,9 +37,9 @@ private:
     void choisir();
     void montrerpage(int premier);
     void toucheitem(int i, int touche);
-    bool verifieritem(int i);
+    bool examineritem(int i);
     bool enregistrerpage();
-    bool ecrirelecon();
+    bool enregistrerlecon();
     void paginer(int pas);
     void enregistreretquitter();
     void quitter();

@@ -465,6 +465,22 @@ TEST_F(EditeurLecons, AFailedWriteIsOfferedAgainAndLosesNothing)
     EXPECT_EQ(lecture(D, 30)[5], depuisutf8("Le chien/court/dans le pré."));
 }
 
+// On a larger screen the editor grows with it, and the widest items still show whole.
+TEST_F(EditeurLecons, TheEditorGrowsWithTheScreen)
+{
+    demarrer(tests::ecranpixels(1280, 960));
+    ouvrirlecon(F, 60);
+    const int largeur = boite(0)->width();
+    taper(0, u("Je suis un animal/de la ferme/*qui vit dans/un enclos/*avec mes petits/*et qui mange/du "
+               "foin/*toute la journée au soleil./une vache"));
+    QTest::keyClick(boite(0), Qt::Key_Return);
+    EXPECT_EQ(message().left(6), u("Écrire"));
+    EXPECT_TRUE(boite(1)->hasFocus());
+    EXPECT_GE(largeur, 2 * 404 - 2);
+    EXPECT_LE(boite(0)->document()->size().height() * boite(0)->fontMetrics().lineSpacing(), boite(0)->height());
+    tests::sauverecran(ecran(nomecran), "creerexercice-1280");
+}
+
 // A bank gone since the start cannot be read: the teacher is told, and stays on the choice.
 TEST_F(EditeurLecons, ABankThatCannotBeReadIsReported)
 {
