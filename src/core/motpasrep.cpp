@@ -6,6 +6,7 @@
 #include "core/motpasse.h"
 #include "core/programme.h"
 #include "platform/cp1252.h"
+#include "platform/filtresaisie.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,31 +15,9 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QValidator>
 
 namespace norva {
 namespace {
-
-class FiltreMotpasse : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& texte, int& position) const override
-    {
-        QString garde;
-        int avant = 0;
-        for (int i = 0; i < texte.size(); ++i) {
-            const QChar c = texte[i].toUpper();
-            if (c.unicode() < 128 && caracteremotpasse(static_cast<unsigned char>(c.unicode())))
-                garde += c;
-            else if (i < position)
-                ++avant;
-        }
-        texte = garde;
-        position -= avant;
-        return Acceptable;
-    }
-};
 
 // Password boxes show each character as "*", whatever the platform's habit.
 class StyleEtoiles : public QProxyStyle {
@@ -75,7 +54,11 @@ void filtrermotpasse(QLineEdit* boite)
     auto* style = new StyleEtoiles(QApplication::style()->name());
     style->setParent(boite);
     boite->setStyle(style);
-    boite->setValidator(new FiltreMotpasse(boite));
+    filtrersaisie(boite, [](QChar c, int) {
+        const QChar grande = c.toUpper();
+        return grande.unicode() < 128 && caracteremotpasse(static_cast<unsigned char>(grande.unicode())) ? grande
+                                                                                                         : QChar();
+    });
 }
 
 motpasrep::motpasrep(Programme& programme, int niveau)

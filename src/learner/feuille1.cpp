@@ -12,6 +12,7 @@
 #include "platform/boiteimage.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
+#include "platform/filtresaisie.h"
 #include "platform/images.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
@@ -75,7 +76,7 @@ QLineEdit* boite(QWidget* parent, const QString& nom, const QRect& place, int lo
     b->setGeometry(place);
     b->setMaxLength(longueur);
     b->setFont(police("Arial", points, true));
-    // Text only arrives through the keys, which the screen filters.
+    // Text arrives through the keys, which the screen handles, and is filtered however it comes.
     b->setContextMenuPolicy(Qt::NoContextMenu);
     b->setAcceptDrops(false);
     return b;
@@ -211,9 +212,12 @@ void Feuille1::construirefiche()
     etiquette2_[2] = etiquette(this, "etiquette2(2)", u("Ton nom :"), QRect(26, 262, 260, 22), 11);
 
     eleve_[groupe] = boite(this, indice("élève", 0), QRect(228, 152, 58, 36), 2, 16);
+    filtrersaisie(eleve_[groupe], chiffreseul);
     eleve_[groupe]->setAlignment(Qt::AlignCenter);
     eleve_[prenom] = boite(this, indice("élève", 1), QRect(26, 220, 260, 36), 24, 14);
     eleve_[nom] = boite(this, indice("élève", 2), QRect(26, 284, 260, 36), 24, 14);
+    for (int champ : {prenom, nom})
+        filtrersaisie(eleve_[champ], [](QChar c, int position) { return lettrenom(c, position == 0); });
     for (QLineEdit* b : eleve_)
         b->installEventFilter(this);
 
@@ -255,6 +259,7 @@ void Feuille1::construirecadres()
     consigne->setWordWrap(true);
     consigne->setAlignment(Qt::AlignCenter);
     texte1_ = boite(cadre1_, "Texte1", QRect(133, 74, 60, 40), 2, 16);
+    filtrersaisie(texte1_, chiffreseul);
     texte1_->setAlignment(Qt::AlignCenter);
     texte1_->installEventFilter(this);
     const char* boutons[2] = {"&OK", "&Annuler"};
@@ -445,8 +450,9 @@ bool Feuille1::touchechamp(int champ, QKeyEvent* touche)
 bool Feuille1::verifierchamp(int champ)
 {
     static const char* const manques[3] = {"le numéro de ton groupe.", "ton prénom.", "ton nom."};
-    const int minimum = champ == groupe ? 1 : 2;
-    if (eleve_[champ]->text().trimmed().size() >= minimum)
+    const bool rempli = champ == groupe ? numerogroupe(texteeleve(groupe)).has_value()
+                                        : eleve_[champ]->text().trimmed().size() >= 2;
+    if (rempli)
         return true;
     montrerindice(cp1252(u8"Écris ") + verscp1252(u(manques[champ])));
     focaliser(champ);
@@ -505,7 +511,7 @@ void Feuille1::valider()
     g.prenomeleve = texteeleve(prenom);
     g.nomeleve = texteeleve(nom);
     groupe_ = texteeleve(groupe);
-    const std::string dossier = dossierdugroupe(g.dossiereleves, std::stoi(groupe_));
+    const std::string dossier = dossierdugroupe(g.dossiereleves, *numerogroupe(groupe_));
     if (g.inscriptionimmediate && !creerdossiergroupe(dossier))
         return;
     g.dossiergroupe = dossier;

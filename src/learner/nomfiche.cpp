@@ -1,5 +1,6 @@
 #include "learner/nomfiche.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace norva {
@@ -67,6 +68,18 @@ std::string nomfichiereleve(const std::string& prenom, const std::string& nom)
     const auto k = retenusprenom.size() + retenusnom.size();
     return retenusprenom.substr(0, 3) + controle(retenusprenom) + retenusnom.substr(0, 3) + "."
         + controle(retenusnom) + static_cast<char>('A' + k % 26);
+}
+
+std::optional<int> numerogroupe(std::string_view texte)
+{
+    const bool chiffres = !texte.empty() && texte.size() <= 2
+        && std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!chiffres)
+        return std::nullopt;
+    int numero = 0;
+    for (char c : texte)
+        numero = numero * 10 + (c - '0');
+    return numero;
 }
 
 std::string dossierdugroupe(const std::string& dossiereleves, int groupe)

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/texte.h"
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -369,9 +370,29 @@ std::string dossiercertificats(const Module11& g)
     return (g.dossiereleves.empty() ? g.dossierlogiciel : g.dossiereleves) + "Certificats/";
 }
 
+namespace {
+
+// A name as it may enter a file name: the characters names are typed with (letters, accented
+// capitals, digits, space, apostrophe, hyphen), at most the 24 a name holds. The names come
+// from the learner file, which anyone can edit: a "/" must not send the certificate elsewhere.
+std::string nomsur(std::string_view nom)
+{
+    std::string sur;
+    for (const char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        const bool permis = std::isalnum(octet) || octet >= 0xC0 || c == ' ' || c == '\'' || c == '-';
+        if (permis && sur.size() < 24)
+            sur += c;
+    }
+    return sur;
+}
+
+}
+
 std::string nomcertificat(const Module11& g)
 {
-    return "Certificat de " + g.prenomeleve + " " + g.nomeleve + " - " + std::to_string(g.nblivres) + " livres";
+    return "Certificat de " + nomsur(g.prenomeleve) + " " + nomsur(g.nomeleve) + " - " + std::to_string(g.nblivres)
+        + " livres";
 }
 
 FinDocument imprimercertificat(Imprimante& imprimante, const Module11& g)

@@ -297,6 +297,41 @@ TEST_F(Identification, TypingInTheCard)
     }
 }
 
+// Pasted text (keys, menu or the middle button all insert through the box) obeys the same
+// rules as typed text; a group box holding no number must not get past OK.
+TEST_F(Identification, PastedTextIsFilteredLikeTypedText)
+{
+    struct CasCollage {
+        const char* nom;
+        int champ;
+        const char* colle;
+        const char* attendu;
+    };
+    const CasCollage cas[] = {
+        {"letters pasted into the group", 0, "ab", ""},
+        {"digits kept among letters", 0, "a1", "1"},
+        {"a name upper-cased, signs dropped", 1, "é%x y", "ÉX Y"},
+        {"no leading space pasted into a name", 2, " dupont", "DUPONT"},
+    };
+    demarrer();
+    clic("Commande3(0)");
+    for (const CasCollage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        champ(c.champ)->clear();
+        champ(c.champ)->insert(u(c.colle));
+        EXPECT_EQ(champ(c.champ)->text(), u(c.attendu));
+    }
+
+    champ(0)->clear();
+    champ(0)->insert("ab");
+    frapper(champ(1), "MARIE");
+    frapper(champ(2), "DUPONT");
+    clic("Commande1");
+    EXPECT_EQ(etiquette4(), indice("Écris le numéro de ton groupe."));
+    EXPECT_EQ(focus(), champ(0));
+    EXPECT_TRUE(ouverts.empty());
+}
+
 TEST_F(Identification, EachFieldIsCheckedBeforeMovingOn)
 {
     demarrer();

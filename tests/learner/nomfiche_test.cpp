@@ -71,6 +71,15 @@ TEST(DossierGroupe, TwoDigitFolderUnderTheLearnersFolder)
     EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 99), "/ecole/eleves/NORV#99/");
 }
 
+TEST(DossierGroupe, OnlyOneOrTwoDigitsMakeAGroupNumber)
+{
+    EXPECT_EQ(numerogroupe("7"), 7);
+    EXPECT_EQ(numerogroupe("07"), 7);
+    EXPECT_EQ(numerogroupe("99"), 99);
+    for (const char* texte : {"", "ab", "-1", "100", "1a", " 7", "+7", "99999999999"})
+        EXPECT_EQ(numerogroupe(texte), std::nullopt) << '"' << texte << '"';
+}
+
 TEST(NomFiche, LearnerFileIsInTheGroupFolder)
 {
     Module11 g;

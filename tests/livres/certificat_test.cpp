@@ -303,6 +303,38 @@ QString dossierecrans()
     return dossier;
 }
 
+// The names come from the learner file: whatever they hold, the certificate is written in the
+// certificates' folder, under a name made of the characters names are typed with.
+TEST(CertificatPdf, NamesFromTheFileNeverLeadOutOfTheCertificatesFolder)
+{
+    struct Cas {
+        const char* prenom;
+        const char* nom;
+        const char* fichier;
+    };
+    const Cas cas[] = {
+        {"/../../../EVADE", "DUPONT", "Certificat de EVADE DUPONT - 5 livres.pdf"},
+        {"A/B", "C\\D", "Certificat de AB CD - 5 livres.pdf"},
+        {"..", "\x01\x7F;*?<>|", "Certificat de   - 5 livres.pdf"},
+        {"JEAN-PAUL", "D'ARC", "Certificat de JEAN-PAUL D'ARC - 5 livres.pdf"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.prenom);
+        tests::DossierTemp temp;
+        Module11 g = eleve(5);
+        g.prenomeleve = c.prenom;
+        g.nomeleve = c.nom;
+        g.dossiereleves = temp.chemin("eleves/");
+        const FinDocument fin = imprimercertificat(imprimante(), g);
+        ASSERT_TRUE(fin.reussie);
+        EXPECT_EQ(fin.fichierpdf, QString::fromStdString(temp.chemin("eleves/Certificats/")) + c.fichier);
+        EXPECT_TRUE(QFile::exists(fin.fichierpdf));
+    }
+    Module11 g = eleve(5);
+    g.prenomeleve = std::string(1000, 'A');
+    EXPECT_EQ(nomcertificat(g), "Certificat de " + std::string(24, 'A') + " " + g.nomeleve + " - 5 livres");
+}
+
 TEST(CertificatPdf, WrittenBesideTheGroupsAndRenderedForEachDesign)
 {
     tests::DossierTemp temp;

@@ -151,7 +151,9 @@ void EcranForteresse::construirereponses(const QFont& lettres)
 
 void EcranForteresse::commencer()
 {
-    const int construites = std::clamp(g().progreslecon, 0, pierresforteresse);
+    // The count comes from the learner file, which may be damaged: every stone laid later
+    // indexes the fortress with it.
+    const int construites = g().progreslecon = std::clamp(g().progreslecon, 0, pierresforteresse);
     for (int i = 0; i < construites; ++i)
         dessin1_[i]->show();
     preparer();

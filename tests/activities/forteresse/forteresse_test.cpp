@@ -533,6 +533,33 @@ TEST_F(Forteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
     EXPECT_NE(g().etatlecons[emplacementd(1)], '#');
 }
 
+// A damaged learner file may hold any stone count: the lesson takes it up from a stone of the
+// fortress and lays the next ones in their places.
+TEST_F(Forteresse, AStoneCountOutsideTheFortressInTheFileIsBroughtBackWithinIt)
+{
+    for (int lu : {-3, -70, -32768}) {
+        SCOPED_TRACE(lu);
+        ProgrammeTest::eleve(tests::parcours('D', {1}), [&](Module11& e) {
+            e.tempsaffichage = 1.2;
+            e.progreslecon = lu;
+        });
+        identifier();
+        EXPECT_EQ(g().progreslecon, 0);
+        EXPECT_EQ(pierres(), 0);
+        jouer();
+        EXPECT_EQ(pierres(), g().progreslecon);
+        EXPECT_GT(pierres(), 0);
+    }
+    ProgrammeTest::eleve(tests::parcours('D', {1}), [](Module11& e) {
+        e.tempsaffichage = 1.2;
+        e.progreslecon = 32767;
+    });
+    identifier();
+    EXPECT_EQ(pierres(), pierresforteresse);
+    jouer();
+    EXPECT_NE(programme->fenetre().ecran("felicite"), nullptr) << "a full fortress ends the lesson";
+}
+
 TEST_F(Forteresse, StonesThatLandedBeforeAQuitAreThereAgain)
 {
     eleve({1}, 1.2);
