@@ -28,9 +28,13 @@ void texteen(Imprimante& imprimante, double x, double y, const std::string& text
     imprimante.imprimertexte(versqstring(texte));
 }
 
+// Columns are counted in average characters of the font, as the printed layouts were drawn:
+// the average of the small letters, which keeps column 95 of the title list on the page
+// whatever the font's own average width says.
 void colonne(Imprimante& imprimante, int n, const std::string& texte)
 {
-    imprimante.tabulation(n);
+    const double largeur = imprimante.largeurtexte("abcdefghijklmnopqrstuvwxyz") / 26;
+    imprimante.placer((n - 1) * largeur, imprimante.positiony());
     imprimante.imprimertexte(versqstring(texte));
 }
 
