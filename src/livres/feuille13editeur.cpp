@@ -179,6 +179,8 @@ void Feuille13::ouvrircreation()
     g.numquestionnaire = -1;
     numreserve_ = -1;
     afficheritem();
+    // The code box holds the focus: leaving it must check the code.
+    boiteprecedente_ = boitecode;
 }
 
 void Feuille13::ecranediteur()
@@ -292,7 +294,7 @@ Feuille13::Code Feuille13::validercode()
     const std::string& fl = g.finligne;
     const std::string code = sansespaces(texteboite(boitecode));
     if (code.empty()) {
-        message("Pour créer un questionnaire," + fl + "il faut d'abord lui donner un code.");
+        message(cp1252(u8"Pour créer un questionnaire,") + fl + "il faut d'abord lui donner un code.");
         focusboite(boitecode);
         return Code::refuse;
     }
@@ -450,6 +452,7 @@ void Feuille13::boutonediteur(int i)
         ecranediteur();
         afficheritem();
         focusboite(boitecode);
+        boiteprecedente_ = boitecode;
         break;
     case 4: quitter(); break;
     case 5: {

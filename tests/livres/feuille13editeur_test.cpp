@@ -199,6 +199,7 @@ TEST_F(Editeur, CreationTakesAFreeNumberOrOpensTheExistingCode)
 
     filet.ajouter(Reponse::ok);
     boite(1)->setFocus();
+    ASSERT_EQ(filet.boites().size(), 1u);
     EXPECT_EQ(filet.boites().back().texte, u(u8"Pour créer un questionnaire,\r\nil faut d'abord lui donner un code."));
 
     saisir(0, "neuf");
@@ -247,6 +248,7 @@ TEST_F(Editeur, AFullBankTakesNoNewQuestionnaire)
     saisir(0, "NOUVEAU");
     filet.ajouter(Reponse::ok);
     boite(1)->setFocus();
+    ASSERT_EQ(filet.boites().size(), 1u);
     EXPECT_EQ(filet.boites().back().texte, u(u8"Le logiciel contient le maximum de questionnaires (20 000)."));
     EXPECT_TRUE(boite(0)->hasFocus());
     EXPECT_EQ(programme->g.dernierindex, maxquestionnaires - 1);
