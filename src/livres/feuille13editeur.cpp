@@ -138,7 +138,7 @@ void Feuille13::construireediteur()
     for (int i = 0; i < 7; ++i) {
         auto* b = new QPushButton(u(legendes[i]), this);
         b->setObjectName(QString("Commande4(%1)").arg(i));
-        b->setGeometry(i < 4 ? QRect(16 + 152 * i, 372, 148, 30) : QRect(16 + 152 * (i - 4), 410, 148, 30));
+        b->setGeometry(16 + 204 * (i % 3), 368 + 34 * (i / 3), 200, 28);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { boutonediteur(i); });
         commande4_[static_cast<std::size_t>(i)] = b;
@@ -205,7 +205,7 @@ void Feuille13::ecranediteur()
             question_->setReadOnly(!modification_);
     }
     texte2_[boitefocus]->show();
-    placer(commande1_[7], 472, 410, 148, 30);
+    placer(commande1_[7], 424, 436, 200, 28);
     commande1_[7]->show();
     focusboite(boitefocus);
     if (creation) {
