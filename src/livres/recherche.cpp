@@ -96,7 +96,21 @@ struct Candidat {
     int numero;
     std::uint32_t debut;
     std::uint32_t longueur;
+    // The first 16 characters folded, most significant first: most comparisons end here.
+    std::uint64_t cle1;
+    std::uint64_t cle2;
 };
+
+Candidat candidat(int numero, std::string_view arene, std::size_t debut)
+{
+    std::uint64_t cles[2] = {0, 0};
+    const std::size_t longueur = arene.size() - debut;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const std::uint64_t octet = i < longueur ? plie(arene[debut + i]) : 0;
+        cles[i / 8] = (cles[i / 8] << 8) | octet;
+    }
+    return {numero, static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(longueur), cles[0], cles[1]};
+}
 
 void ajoutertitredeplace(std::string& sortie, std::string_view titre)
 {
@@ -282,14 +296,20 @@ std::vector<Trouve> rechercher(const BanqueQuestionnaires& tables, const Recherc
                 arene[bornes] = premier;
         }
         if (retenu)
-            candidats.push_back({k, static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(arene.size() - debut)});
+            candidats.push_back(candidat(k, arene, debut));
         else
             arene.resize(debut);
     }
 
     const std::string_view vue = arene;
     auto entree = [&](const Candidat& c) { return vue.substr(c.debut, c.longueur); };
-    auto ordre = [&](const Candidat& a, const Candidat& b) { return avant(entree(a), a.numero, entree(b), b.numero); };
+    auto ordre = [&](const Candidat& a, const Candidat& b) {
+        if (a.cle1 != b.cle1)
+            return a.cle1 < b.cle1;
+        if (a.cle2 != b.cle2)
+            return a.cle2 < b.cle2;
+        return avant(entree(a), a.numero, entree(b), b.numero);
+    };
     if (candidats.size() > static_cast<std::size_t>(maxtrouves)) {
         // Each match beyond the 1000th took the place of the last entry: the list ends up with
         // the 999 first of the earlier matches and the very last match.
