@@ -5,6 +5,7 @@
 #include "livres/banqueformat.h"
 #include "livres/banqueindex.h"
 #include "livres/banquelivres.h"
+#include "livres/recherche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +157,38 @@ void BM_chargerindex(benchmark::State& state)
     }, p);
 }
 BENCHMARK(BM_chargerindex);
+
+// The manager's search runs over the loaded tables only: its floor is one pass reading every
+// byte of the tables.
+void BM_rechercher(benchmark::State& state)
+{
+    static Module11 g = [] {
+        Module11 m = etat();
+        chargerindex(m);
+        return m;
+    }();
+    struct Cas {
+        int critere;
+        const char *b0, *b1, *b2;
+    };
+    static const Cas cas[] = {
+        {partitre, "0", "Z", ""},  {parcode, "L1", "L2", ""}, {motstitre, "", "", "vre 19"}, {caracterescode, "", "", "999"},
+        {parniveau, "A", "Z", "2"}, {parlecteurs, "3", "", "2"}, {parappreciation, "5", "", "2"}, {sanstitre, "0", "Z", ""},
+        {sansniveau, "0", "Z", ""}, {nonlus, "L1", "L2", ""},
+    };
+    const Cas& c = cas[state.range(0)];
+    const Recherche recherche = lirerecherche(c.critere, c.b0, c.b1, c.b2);
+    const double p = plancher([&] {
+        unsigned somme = 0;
+        for (int n = 0; n <= g.dernierindex; ++n)
+            for (const std::string* champ : {&g.indexcodes[n], &g.indextitres[n], &g.indexsuites[n]})
+                for (char o : *champ)
+                    somme += static_cast<unsigned char>(o);
+        benchmark::DoNotOptimize(somme);
+    });
+    mesurer(state, [&] { benchmark::DoNotOptimize(rechercher(g, recherche)); }, p);
+}
+BENCHMARK(BM_rechercher)->DenseRange(0, 9);
 
 }
 

@@ -1,0 +1,59 @@
+#include "livres/reduction.h"
+
+#include "core/parametres.h"
+#include "livres/banqueformat.h"
+#include "livres/banquelivres.h"
+#include "platform/fichiers.h"
+
+namespace norva {
+
+Reduction reductiondue(int anneemiseajour, int annee, int mois)
+{
+    if (anneemiseajour == 0)
+        return Reduction::initialiser;
+    return anneemiseajour < annee && mois >= 7 ? Reduction::demander : Reduction::aucune;
+}
+
+std::optional<std::string> compteursreduits(std::string_view statistiques)
+{
+    const int lecteurs = lirelecteurs(statistiques.substr(0, 2)) / 2;
+    const long points = lirepoints(statistiques.substr(2, 3)) / 2;
+    if (lecteurs < 1 || points < 1)
+        return std::nullopt;
+    return ecrirelecteurs(lecteurs) + ecrirepoints(points);
+}
+
+void reduireindex(Module11& g, const std::function<void(int)>& avancement)
+{
+    g.codeerreur = 0;
+    const std::string chemin = cheminindex(g);
+    if (!fichiers::existe(chemin))
+        return;
+    const auto index = fichiers::lire(chemin);
+    if (!index) {
+        g.codeerreur = 1;
+        return;
+    }
+    int visites = 0;
+    for (std::size_t debut = 0; debut < index->size(); debut += tailleindex) {
+        const std::string_view enregistrement = std::string_view(*index).substr(debut, tailleindex);
+        if (enregistrement.size() >= tailleindex) {
+            const auto reduits = compteursreduits(enregistrement.substr(debutlecteurs, 5));
+            if (reduits && !fichiers::ecrireoctets(chemin, static_cast<long>(debut + debutlecteurs) + 1, *reduits)) {
+                g.codeerreur = 1;
+                return;
+            }
+        }
+        if (++visites % 50 == 0 && avancement)
+            avancement(visites);
+    }
+}
+
+void noterannee(Module11& g, int annee)
+{
+    g.anneemiseajour = annee;
+    ecrireparametres(g, g.dossierlogiciel + "defaut");
+    ecrireparametres(g, g.dossierlogiciel + "defaut1");
+}
+
+}
