@@ -207,6 +207,8 @@ void EcranQuilles::allumerbouton(int i, bool ecrit)
 {
     allume_[i] = true;
     ecrit_[i] = ecrit;
+    // What the button shows, for assistive technology (and for the tests, as a learner reads it).
+    image1_[i]->setAccessibleName(ecrit ? versqstring(boutons_[i].texte) : QString());
     image1_[i]->choisirimage(imageallumee());
     image1_[i]->redessiner();
 }
@@ -215,6 +217,7 @@ void EcranQuilles::eteindrebouton(int i)
 {
     allume_[i] = false;
     ecrit_[i] = false;
+    image1_[i]->setAccessibleName(QString());
     image1_[i]->choisirimage(imageeteinte());
     image1_[i]->redessiner();
 }
