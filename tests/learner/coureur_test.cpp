@@ -280,6 +280,32 @@ TEST_F(Coureur, ARunResumesWhereItStopped)
     EXPECT_EQ(lecons, std::vector<std::string>{"C3"});
 }
 
+TEST_F(Coureur, ALessonTheActivityCannotPlayIsPassedOverAndNamedOnceForTheDay)
+{
+    Module11& g = programme->g;
+    g.listelecons = parcours({"E1", "B2", "E1", "A3"});
+    lancer();
+    g.pointslecon = 4;
+    g.progreslecon = 7;
+    passerlecon(*programme, cp1252(u8"elle ne donne pas assez de mots différents"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lecons, (std::vector<std::string>{"E1", "B2"}));
+    EXPECT_EQ(g.rangliste, 1);
+    EXPECT_EQ(g.pointslecon, 10) << "the next lesson starts fresh";
+    EXPECT_EQ(g.progreslecon, 0);
+    EXPECT_EQ(g.etatlecons[emplacement(4, 1)], '#');
+
+    g.rangliste = 2;
+    lancer();
+    passerlecon(*programme, cp1252(u8"elle ne donne pas assez de mots différents"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lecons.back(), "A3");
+    EXPECT_EQ(g.leconspassees,
+              std::vector<std::string>{cp1252(u8"La leçon 1 de «Les quilles» n'a pas pu être jouée : "
+                                              u8"elle ne donne pas assez de mots différents.")})
+        << "the same lesson passed over twice is named once";
+}
+
 TEST_F(Coureur, TheResultsMenuFollowsTheFinishedLessons)
 {
     simuler("resultat");
