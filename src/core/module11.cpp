@@ -28,6 +28,7 @@ void initialiser(Module11& g)
     g.bilanouvert = neuf.bilanouvert;
     g.leconsjour = neuf.leconsjour;
     g.pointsjour = neuf.pointsjour;
+    g.leconspassees = neuf.leconspassees;
 }
 
 void etatleconfrais(Module11& g)

@@ -70,6 +70,7 @@ struct Parcours {
     int bilanouvert = 0;
     int leconsjour = 0;
     int pointsjour = 0;
+    std::vector<std::string> leconspassees; // today's lessons that could not be played, and why
     int pourcentage = 0;           // the percent the lesson just finished obtained
 };
 

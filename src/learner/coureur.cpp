@@ -31,9 +31,9 @@ unsigned char caractere(const std::string& texte, std::size_t position)
     return static_cast<unsigned char>(texte[position]);
 }
 
-// The run stops here: the learner's results are kept, the user told why, and the identification
-// screen comes back.
-void arreterparcours(Programme& programme, int appelant, const std::string& message, Icone icone)
+// The run is over: the learner's results are kept, the learner told so (unless he came from the
+// identification screen without a sequence), and the identification screen comes back.
+void finirparcours(Programme& programme, int appelant)
 {
     Module11& g = programme.g;
     if (!g.fichiereleve.empty() && g.enregistrer) {
@@ -41,30 +41,12 @@ void arreterparcours(Programme& programme, int appelant, const std::string& mess
         if (g.numsequence != 0)
             g.enregistrer = 0;
     }
-    if (!message.empty())
-        boitemessage(versqstring(message), versqstring(g.titremessage), icone, Boutons::ok);
+    if (appelant != codeidentification || g.numsequence != 0)
+        boitemessage(versqstring(cp1252(u8"Tu as terminé les leçons choisies.")), versqstring(g.titremessage),
+                     Icone::aucune, Boutons::ok);
     programme.ouvrirecran(ecrans::identification);
     if (appelant == codeidentification)
         g.codeerreur = -97;
-}
-
-void finirparcours(Programme& programme, int appelant)
-{
-    const Module11& g = programme.g;
-    const bool silencieux = appelant == codeidentification && g.numsequence == 0;
-    arreterparcours(programme, appelant, silencieux ? std::string() : cp1252(u8"Tu as terminé les leçons choisies."),
-                    Icone::aucune);
-}
-
-// The lesson's activity screen is not part of this program: rather than pass the lesson over
-// as if it had been played, the run waits before it.
-void activiteabsente(Programme& programme, int appelant)
-{
-    const Module11& g = programme.g;
-    arreterparcours(programme, appelant,
-                    cp1252(u8"L'activité «") + fiche(g.activite).titre
-                        + cp1252(u8"» n'est pas encore disponible."),
-                    Icone::information);
 }
 
 }
@@ -129,10 +111,6 @@ void leconsuivante(Programme& programme)
             continue;
         }
         const NomEcran ecran = ecranactivite(*activite);
-        if (!programme.possede(ecran)) {
-            activiteabsente(programme, appelant);
-            return;
-        }
         fenetre.definirtitre(versqstring(titrelecon(g)));
         totallecons(programme);
         g.formeactive = 0;
@@ -141,12 +119,21 @@ void leconsuivante(Programme& programme)
     }
 }
 
-void passerlecon(Programme& programme)
+void passerlecon(Programme& programme, const std::string& raison)
 {
-    etatleconfrais(programme.g);
+    Module11& g = programme.g;
+    if (activitevalide(g.activite)) {
+        const std::string note = cp1252(u8"La leçon") + nombre(g.numlecon) + cp1252(u8" de «") + fiche(g.activite).titre
+            + cp1252(u8"» n'a pas pu être jouée : ") + raison + ".";
+        if (std::find(g.leconspassees.begin(), g.leconspassees.end(), note) == g.leconspassees.end())
+            g.leconspassees.push_back(note);
+    }
+    etatleconfrais(g);
     ++programme.g.rangliste;
     leconsuivante(programme);
 }
+
+std::string leconinutilisable() { return cp1252(u8"elle ne contient aucun élément utilisable"); }
 
 FinLecon finirlecon(Programme& programme)
 {

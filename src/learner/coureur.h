@@ -24,14 +24,16 @@ std::string titrelecon(const Module11& g);
 
 // Starts the next lesson of the run worth doing, passing over the others; when none is left,
 // saves the learner, says so and brings back the identification screen (`codeerreur` -97 when
-// the identification screen asked). A lesson whose activity screen the program does not have
-// stops the run before it, the learner told so, so the lesson is still first at the next visit.
+// the identification screen asked).
 void leconsuivante(Programme& programme);
 
 // The current lesson cannot be played (none of its items can be used): it is passed over as the
 // runner passes over a lesson it cannot read, with fresh counters, and the run goes on with the
 // next lesson. Activity screens reach it through their frame and never move the run themselves.
-void passerlecon(Programme& programme);
+// The day summary names the lesson and `raison`, so that the teacher hears of it.
+void passerlecon(Programme& programme, const std::string& raison);
+// The reason given when an activity finds no item it can use.
+std::string leconinutilisable();
 
 // The lesson just played is over: its score and reading speed are recorded (terminerlecon), the
 // counters start fresh for the next lesson, the menu total follows and the run moves on past it.

@@ -84,5 +84,27 @@ TEST(BilanJour, BoxTitledBilanThenANewDayCount)
     EXPECT_EQ(repondeur.boites().size(), 1u) << "a second summary the same day has nothing to say";
 }
 
+TEST(BilanJour, LessonsPassedOverAreNamedAfterTheResultsAndThenForgotten)
+{
+    const std::string note12 = cp1252(u8"La leçon 12 de «Les quilles» n'a pas pu être jouée : elle ne donne pas assez de mots différents.");
+    const std::string note3 = cp1252(u8"La leçon 3 de «Le train» n'a pas pu être jouée : elle ne contient aucun élément utilisable.");
+    Module11 g;
+    g.etatlecons = etat(1);
+    g.leconspassees = {note12, note3};
+    EXPECT_EQ(textebilanjour(g), note12 + "\r\n\r\n" + note3) << "no lesson finished: the notes alone";
+
+    g.leconsjour = 1;
+    g.pointsjour = 20;
+    RepondeurScripte repondeur{Reponse::ok};
+    bilanjour(g);
+    ASSERT_EQ(repondeur.boites().size(), 1u);
+    EXPECT_EQ(repondeur.boites()[0].texte,
+              versqstring(cp1252(u8"Aujourd'hui, tu as terminé 1 leçon.\r\n\r\nTu as obtenu 100 sur 100.\r\n\r\n") + note12
+                          + "\r\n\r\n" + note3));
+    EXPECT_TRUE(g.leconspassees.empty());
+    bilanjour(g);
+    EXPECT_EQ(repondeur.boites().size(), 1u);
+}
+
 }
 }

@@ -39,7 +39,7 @@ std::size_t emplacement(int activite, int n) { return fiche(activite).premier + 
 // stand-ins for the activity screens that record which lesson each was opened for.
 class Coureur : public ::testing::Test {
 protected:
-    explicit Coureur(std::initializer_list<const char*> absents = {}) : anciendossier_(QDir::currentPath())
+    Coureur() : anciendossier_(QDir::currentPath())
     {
         const QString donnees = qEnvironmentVariable("NORVA_DATA");
         for (const char* nom : fichiersdonnees)
@@ -51,8 +51,7 @@ protected:
         programme->terminer = [this] { ++fins; };
         enregistrerecranseleve(*programme);
         for (const FicheActivite& activite : catalogue)
-            if (std::find(absents.begin(), absents.end(), std::string(activite.ecran)) == absents.end())
-                simuler(activite.ecran);
+            simuler(activite.ecran);
         programme->initialiser();
 
         Module11& g = programme->g;
@@ -281,26 +280,30 @@ TEST_F(Coureur, ARunResumesWhereItStopped)
     EXPECT_EQ(lecons, std::vector<std::string>{"C3"});
 }
 
-class CoureurSansTrain : public Coureur {
-protected:
-    CoureurSansTrain() : Coureur({"Feuille7"}) {}
-};
-
-TEST_F(CoureurSansTrain, ALessonWhoseActivityIsMissingWaitsForTheNextVisit)
+TEST_F(Coureur, ALessonTheActivityCannotPlayIsPassedOverAndNamedOnceForTheDay)
 {
     Module11& g = programme->g;
-    g.listelecons = parcours({"A0", "C1", "A1"});
+    g.listelecons = parcours({"E1", "B2", "E1", "A3"});
+    lancer();
     g.pointslecon = 4;
-    RepondeurScripte repondeur{Reponse::ok};
-    lancer(1);
-    ASSERT_EQ(repondeur.boites().size(), 1u);
-    EXPECT_EQ(repondeur.boites()[0].texte, QString::fromUtf8("L'activité «Le train» n'est pas encore disponible."));
-    EXPECT_TRUE(lecons.empty()) << "no lesson is shown in place of the missing one";
-    EXPECT_EQ(g.rangliste, 1) << "the lesson was never played: the run waits before it";
-    EXPECT_EQ(fiche().rangliste, 1);
-    EXPECT_EQ(g.codeerreur, -97);
-    EXPECT_NE(ecran("Feuille1"), nullptr);
-    EXPECT_NE(programme->fenetre().windowTitle(), QString::fromUtf8("MARIE -- Le train -- Leçon 1"));
+    g.progreslecon = 7;
+    passerlecon(*programme, cp1252(u8"elle ne donne pas assez de mots différents"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lecons, (std::vector<std::string>{"E1", "B2"}));
+    EXPECT_EQ(g.rangliste, 1);
+    EXPECT_EQ(g.pointslecon, 10) << "the next lesson starts fresh";
+    EXPECT_EQ(g.progreslecon, 0);
+    EXPECT_EQ(g.etatlecons[emplacement(4, 1)], '#');
+
+    g.rangliste = 2;
+    lancer();
+    passerlecon(*programme, cp1252(u8"elle ne donne pas assez de mots différents"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(lecons.back(), "A3");
+    EXPECT_EQ(g.leconspassees,
+              std::vector<std::string>{cp1252(u8"La leçon 1 de «Les quilles» n'a pas pu être jouée : "
+                                              u8"elle ne donne pas assez de mots différents.")})
+        << "the same lesson passed over twice is named once";
 }
 
 TEST_F(Coureur, TheResultsMenuFollowsTheFinishedLessons)

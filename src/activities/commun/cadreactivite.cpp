@@ -315,9 +315,12 @@ void CadreActivite::finirlecon()
     programme.ouvrirecran(ecrans::felicite);
 }
 
-void CadreActivite::passerlecon()
+void CadreActivite::passerlecon() { passerlecon(leconinutilisable()); }
+
+void CadreActivite::passerlecon(std::string raison)
 {
-    Ordonnanceur::instance().programmer(0, this, protege([this] { norva::passerlecon(programme_); }));
+    Ordonnanceur::instance().programmer(
+        0, this, protege([this, raison] { norva::passerlecon(programme_, raison); }));
 }
 
 // Nothing of a closing screen runs again: its timers stop and its waiting coroutines end.

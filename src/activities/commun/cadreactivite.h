@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace norva {
 
@@ -135,8 +136,10 @@ protected:
     // one. The caller returns at once.
     void finirlecon();
     // The lesson cannot be played (none of its items can be used): once the caller has returned,
-    // the runner passes it over and opens the next lesson.
+    // the runner passes it over and opens the next lesson. `raison` ("elle ne donne pas assez de
+    // mots différents") tells the day's results why.
     void passerlecon();
+    void passerlecon(std::string raison);
 
     // Runs a handler under the screen's error trap: a failure ends the program in order.
     template <typename Action>
