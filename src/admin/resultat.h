@@ -29,6 +29,9 @@ public:
 
     void charger();
 
+    // The teacher's report as it is drawn on the screen, in design twips.
+    const DessinBilan& dessin() const { return dessin_; }
+
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
