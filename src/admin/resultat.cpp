@@ -104,7 +104,8 @@ void resultat::construire()
                                                  "Leçon terminée mais pas réussie"};
     const std::array<std::uint32_t, 3> fonds = {fondpasterminee, fondreussie, fondpasreussie};
     for (int i = 0; i < 3; ++i) {
-        etiquette5_[i] = etiquette(this, indice("Etiquette5", i), u(legendes[i]), QRect(16 + 208 * i, 236, 200, 20));
+        etiquette5_[i] = etiquette(this, indice("Etiquette5", i), u(legendes[i]), QRect(16 + 204 * i, 236, 196, 20));
+        etiquette5_[i]->setFont(police("Arial", 9));
         etiquette5_[i]->setAlignment(Qt::AlignCenter);
         etiquette5_[i]->setStyleSheet("background: " + couleur(fonds[i]) + "; border: 1px solid black;");
         etiquette5_[i]->hide();
@@ -396,9 +397,11 @@ void resultat::imprimerbilan(Imprimante& imprimante, const Module11& eleve, doub
         }
     }
     const QString date = QLocale().toString(Ordonnanceur::instance().aujourdhui(), QLocale::ShortFormat);
+    // Columns of the font's mean lower-case letter, as the classic printers counted them: the
+    // mean over every glyph of the free fonts is wider and would push column 100 off the sheet.
+    const double colonne = imprimante.largeurtexte("abcdefghijklmnopqrstuvwxyz") / 26;
     for (const LignePapier& l : entetepapier(eleve, verscp1252(date), groupefichier(eleve.fichiereleve), dessin, offset)) {
-        imprimante.placer(0, l.y);
-        imprimante.tabulation(l.colonne);
+        imprimante.placer((l.colonne - 1) * colonne, l.y);
         imprimante.imprimertexte(versqstring(l.texte));
     }
 }

@@ -328,13 +328,17 @@ TEST_F(BilanEnseignant, PrintsTheLearnerShownAtTheTwipPositions)
     ASSERT_NE(groupe, nullptr);
     EXPECT_EQ(groupe->y, 350);
     EXPECT_GT(groupe->x, norva->x);
+    // On the sheet: letter paper, quarter-inch margins.
+    EXPECT_LT(groupe->x + 1000, 12240 - 2 * 360);
+    const Operation* critere = imprime(papier, u("Critère de réussite : 60 % et +"));
+    ASSERT_NE(critere, nullptr);
+    EXPECT_LT(critere->x + 2200, 12240 - 2 * 360);
     const Operation* nom = imprime(papier, "Nom : MARIE  DUPONT");
     ASSERT_NE(nom, nullptr);
     EXPECT_EQ(nom->y, 350 + 1040);
     EXPECT_EQ(nom->x, norva->x);
     EXPECT_EQ(imprime(papier, u("Leçons réussies : 2"))->y, 350 + 1400);
     EXPECT_NE(imprime(papier, u("Leçons terminées : 3")), nullptr);
-    EXPECT_NE(imprime(papier, u("Critère de réussite : 60 % et +")), nullptr);
 
     const Operation* jumeaux = imprime(papier, "Les jumeaux");
     ASSERT_NE(jumeaux, nullptr);
