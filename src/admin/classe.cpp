@@ -59,11 +59,15 @@ public:
 // A number shown, or nothing; the missing ones sort first.
 Cellule* nombre(int n, bool present) { return new Cellule(present ? QString::number(n) : QString(), present ? n : -1); }
 
-// Each learner's reading speed, start -> now, on one scale for the whole group: a grey dot at
-// the start, an arrow to now, green when he reads faster, orange when slower.
+// Each learner's reading speed, start -> now, on one scale for the whole group (from a little
+// below its slowest speed to a little above its fastest): a grey dot at the start, an arrow to
+// now, green when he reads faster, orange when slower.
 class GraphiqueVitesse : public QStyledItemDelegate {
 public:
-    GraphiqueVitesse(int maximum, QObject* parent) : QStyledItemDelegate(parent), maximum_(std::max(1, maximum)) {}
+    GraphiqueVitesse(int minimum, int maximum, QObject* parent)
+        : QStyledItemDelegate(parent), bas_(std::max(0, minimum - 10)), haut_(std::max(minimum, maximum) + 10)
+    {
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -74,7 +78,7 @@ public:
             return;
         const QRectF r = QRectF(option.rect).adjusted(6, 0, -6, 0);
         const double y = r.center().y();
-        auto x = [&](int v) { return r.left() + r.width() * v / maximum_; };
+        auto x = [&](int v) { return r.left() + r.width() * (v - bas_) / (haut_ - bas_); };
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 1));
@@ -97,7 +101,8 @@ public:
     }
 
 private:
-    int maximum_;
+    int bas_;
+    int haut_;
 };
 
 }
@@ -167,8 +172,15 @@ void classe::charger()
                     + (lignes_.size() > 1 ? u(" élèves)") : u(" élève)")));
     remplir();
     mettreaechelle(this, g.echelle);
-    tableau_->resizeColumnsToContents();
-    tableau_->setColumnWidth(colgraphique, int(110 * g.echelle));
+    const auto largeur = [&](int pixels) { return int(pixels * g.echelle + 0.5); };
+    tableau_->verticalHeader()->setDefaultSectionSize(largeur(20));
+    tableau_->setColumnWidth(colnom, largeur(150));
+    tableau_->setColumnWidth(coldebut, largeur(56));
+    tableau_->setColumnWidth(colmaintenant, largeur(62));
+    tableau_->setColumnWidth(colgraphique, largeur(110));
+    tableau_->setColumnWidth(collivres, largeur(40));
+    for (int c = colactivites; c < tableau_->columnCount(); ++c)
+        tableau_->setColumnWidth(c, largeur(50));
     placerecran(this);
     show();
     raise();
@@ -192,10 +204,15 @@ void classe::remplir()
         tableau_->horizontalHeaderItem(colactivites + 3 * a + 2)->setToolTip(nom + u(" : moyenne des leçons terminées"));
     }
 
+    int minimum = 0;
     int maximum = 0;
     for (const LigneClasse& l : lignes_)
-        maximum = std::max({maximum, l.vitesseinitiale, l.vitesselecture});
-    tableau_->setItemDelegateForColumn(colgraphique, new GraphiqueVitesse(maximum, tableau_));
+        if (l.vitesseinitiale > 0 && l.vitesselecture > 0) {
+            minimum = maximum == 0 ? std::min(l.vitesseinitiale, l.vitesselecture)
+                                   : std::min({minimum, l.vitesseinitiale, l.vitesselecture});
+            maximum = std::max({maximum, l.vitesseinitiale, l.vitesselecture});
+        }
+    tableau_->setItemDelegateForColumn(colgraphique, new GraphiqueVitesse(minimum, maximum, tableau_));
 
     tableau_->setSortingEnabled(false);
     tableau_->setRowCount(int(lignes_.size()));
