@@ -1,9 +1,11 @@
 #include "admin/ecrans.h"
 
+#include "admin/classe.h"
 #include "admin/creerexercice.h"
 #include "admin/document.h"
 #include "admin/ecranmotpasse.h"
 #include "admin/parametre.h"
+#include "admin/resultat.h"
 #include "admin/sequence.h"
 #include "core/programme.h"
 
@@ -33,6 +35,16 @@ void enregistrerecransgestion(Programme& programme)
     });
     programme.enregistrerecran(ecrans::motpasse, [](Programme& p, QWidget* zone) {
         auto* ecran = new motpasse(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran(ecrans::resultat, [](Programme& p, QWidget* zone) {
+        auto* ecran = new resultat(p, zone);
+        ecran->charger();
+        return ecran;
+    });
+    programme.enregistrerecran(ecrans::classe, [](Programme& p, QWidget* zone) {
+        auto* ecran = new classe(p, zone);
         ecran->charger();
         return ecran;
     });

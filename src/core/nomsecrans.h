@@ -49,10 +49,12 @@ struct ecrans {
     static constexpr NomEcran sequence{"sequence"};
     static constexpr NomEcran motpasse{"motpasse"};
     static constexpr NomEcran document{"document"};
+    static constexpr NomEcran classe{"classe"};
 
-    static constexpr std::array<NomEcran, 14> tous = {
+    static constexpr std::array<NomEcran, 15> tous = {
         depart,    identification, choixlecons, felicite, resultat,      banqueicones, gestionlivres,
-        questionnaire, inscription, parametre, creerexercice, sequence, motpasse,     document};
+        questionnaire, inscription, parametre, creerexercice, sequence, motpasse,     document,
+        classe};
 };
 
 }
