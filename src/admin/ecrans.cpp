@@ -3,6 +3,7 @@
 #include "admin/creerexercice.h"
 #include "admin/document.h"
 #include "admin/ecranmotpasse.h"
+#include "admin/inscription.h"
 #include "admin/parametre.h"
 #include "admin/sequence.h"
 #include "core/programme.h"
@@ -11,6 +12,11 @@ namespace norva {
 
 void enregistrerecransgestion(Programme& programme)
 {
+    programme.enregistrerecran(ecrans::inscription, [](Programme& p, QWidget* zone) {
+        auto* ecran = new inscription(p, zone);
+        ecran->charger();
+        return ecran;
+    });
     programme.enregistrerecran(ecrans::parametre, [](Programme& p, QWidget* zone) {
         auto* ecran = new parametre(p, zone);
         ecran->charger();
