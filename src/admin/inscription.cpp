@@ -40,6 +40,12 @@ QString indice(const char* nom, int i) { return u(nom) + QString("(%1)").arg(i);
 
 QFont policeecran(double points, bool gras = true) { return police("MS Sans Serif", points, gras); }
 
+// The help when no registration is chosen in the list of several choices.
+std::string aideinscriptions(const std::string& fl)
+{
+    return aidechoix("e inscription", "la", "e", "On peut effectuer plusieurs choix.", fl);
+}
+
 bool entree(const QKeyEvent* touche) { return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter; }
 
 // Captions of a mode.
@@ -524,6 +530,15 @@ void inscription::quitter()
 
 void inscription::commande3(int bouton)
 {
+    // The card's "&Corriger" and "&Annuler".
+    if (mode_ <= 1 && bouton == 1) {
+        focaliser(Case::prenom);
+        return;
+    }
+    if (mode_ <= 1 && bouton == 3) {
+        quitter();
+        return;
+    }
     switch (mode_) {
     case 0: inscrirecarte(bouton); break;
     case 1: modifiercarte(bouton); break;
@@ -535,14 +550,6 @@ void inscription::commande3(int bouton)
 void inscription::inscrirecarte(int bouton)
 {
     Module11& g = programme_.g;
-    if (bouton == 1) {
-        focaliser(Case::prenom);
-        return;
-    }
-    if (bouton == 3) {
-        quitter();
-        return;
-    }
     const bool vide = std::all_of(eleve_.begin() + 1, eleve_.end(), [](QLineEdit* b) { return b->text().isEmpty(); });
     if (bouton != 0 && vide) {
         if (bouton == 2)
@@ -613,14 +620,6 @@ void inscription::choisirnom()
 void inscription::modifiercarte(int bouton)
 {
     Module11& g = programme_.g;
-    if (bouton == 1) {
-        focaliser(Case::prenom);
-        return;
-    }
-    if (bouton == 3) {
-        quitter();
-        return;
-    }
     Carte carte;
     if (!lirecarte(carte))
         return;
@@ -651,8 +650,7 @@ void inscription::supprimerinscriptions(int bouton)
     case 0: {
         const std::vector<int> choisis = choix();
         if (choisis.empty()) {
-            informer(aidechoix("e inscription", "la", "e", "On peut effectuer plusieurs choix.", fl),
-                     Icone::information);
+            informer(aideinscriptions(fl), Icone::information);
             liste3_->setFocus();
             return;
         }
@@ -706,8 +704,7 @@ void inscription::afficherresultats(int bouton)
     switch (bouton) {
     case 0:
         if (choix().empty()) {
-            informer(aidechoix("e inscription", "la", "e", "On peut effectuer plusieurs choix.", g.finligne),
-                     Icone::information);
+            informer(aideinscriptions(g.finligne), Icone::information);
             liste3_->setFocus();
             return;
         }

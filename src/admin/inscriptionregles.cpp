@@ -25,29 +25,6 @@ std::string numeroligne(int n)
     return tampon;
 }
 
-// A learner as the registration card makes him: no result, no book, his run from his sequence.
-void nouvelleleve(Module11& g, const Carte& carte)
-{
-    g.prenomeleve = carte.prenom;
-    g.nomeleve = carte.nom;
-    g.etatlecons.assign(550, '#');
-    g.certificatdu = 0;
-    g.dernierslivres.clear();
-    g.codeslus.clear();
-    g.reprise.clear();
-    g.nblivres = 0;
-    g.nbquestionnaires = 0;
-    g.vitesseinitiale = 0;
-    g.vitesselecture = 0;
-    g.avecquilles = carte.avecquilles;
-    g.motsrestent = carte.motsrestent;
-    g.numsequence = carte.numsequence;
-    // A books-only learner keeps no run of the learner registered before him.
-    g.listelecons.clear();
-    chargersequence(g);
-    g.couleurfond = 0xC0C000;
-}
-
 }
 
 std::optional<int> nombretape(const std::string& texte)
@@ -150,7 +127,9 @@ std::string messagecase(Case quelle, const std::string& texte, const std::string
 
 Issue inscrire(Module11& g, const Carte& carte, const DemandeReessai& demander)
 {
-    nouvelleleve(g, carte);
+    g.prenomeleve = carte.prenom;
+    g.nomeleve = carte.nom;
+    nouvelinscrit(g, carte.numsequence, carte.motsrestent, carte.avecquilles);
     nomfiche(g);
     if (fichiers::trouvernom(g.dossiergroupe, nomfichiereleve(carte.prenom, carte.nom)))
         return Issue::doublon;

@@ -619,20 +619,7 @@ void Feuille1::inscrire()
         return;
     }
 
-    g.etatlecons.assign(550, '#');
-    g.certificatdu = 0;
-    g.dernierslivres.clear();
-    g.codeslus.clear();
-    g.reprise.clear();
-    g.vitesselecture = 0;
-    g.vitesseinitiale = 0;
-    g.nblivres = 0;
-    // Nothing else starts this count again, and a new learner has answered no questionnaire.
-    g.nbquestionnaires = 0;
-    g.motsrestent = g.motsrestentdefaut;
-    g.avecquilles = g.quillesdefaut;
-    g.numsequence = n;
-    chargersequence(g);
+    nouvelinscrit(g, n, g.motsrestentdefaut, g.quillesdefaut);
 
     if (g.listelecons.size() < 2 && n != 0) {
         boitemessage(versqstring(cp1252(u8"La séquence ") + std::to_string(n) + " n'existe pas."),
