@@ -4,6 +4,7 @@
 #include "admin/creerexercice.h"
 #include "admin/document.h"
 #include "admin/ecranmotpasse.h"
+#include "admin/inscription.h"
 #include "admin/parametre.h"
 #include "admin/resultat.h"
 #include "admin/sequence.h"
@@ -13,6 +14,11 @@ namespace norva {
 
 void enregistrerecransgestion(Programme& programme)
 {
+    programme.enregistrerecran(ecrans::inscription, [](Programme& p, QWidget* zone) {
+        auto* ecran = new inscription(p, zone);
+        ecran->charger();
+        return ecran;
+    });
     programme.enregistrerecran(ecrans::parametre, [](Programme& p, QWidget* zone) {
         auto* ecran = new parametre(p, zone);
         ecran->charger();

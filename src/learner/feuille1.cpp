@@ -7,6 +7,7 @@
 #include "learner/coureur.h"
 #include "learner/fichiereleve.h"
 #include "learner/nomfiche.h"
+#include "learner/saisienom.h"
 #include "learner/sequences.h"
 #include "platform/arrondi.h"
 #include "platform/boiteimage.h"
@@ -30,11 +31,6 @@
 
 namespace norva {
 namespace {
-
-// The accented capitals of French, and the diaereses and joined letters of its first names
-// (Loïc, Joël, Zoë, Maëlle); the file name leaves the last six out (learner/nomfiche.h).
-const QString petitesaccentuees = QString::fromUtf8("âàéèêîôûùçëïüÿœæ");
-const QString grandesaccentuees = QString::fromUtf8("ÂÀÉÈÊÎÔÛÙÇËÏÜŸŒÆ");
 
 // Hints are centred on this column of the design, right of the card.
 constexpr int colonneindices = 513;
@@ -97,20 +93,11 @@ bool entree(const QKeyEvent* touche)
     return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
 }
 
-// What a name field keeps of a typed character: small accented letters become their capitals,
-// other letters upper case; then only a few signs, digits and capitals pass. Null when refused.
+// What a name field keeps of a typed character (learner/saisienom.h); null when refused.
 QChar lettrenom(QChar c, bool debut)
 {
-    if (c == ' ' && debut)
-        return {};
-    const auto accent = petitesaccentuees.indexOf(c);
-    if (accent >= 0)
-        c = grandesaccentuees[accent];
-    else if (c.isLetter())
-        c = c.toUpper();
-    const bool garde = c == ' ' || c == '\'' || c == '-' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')
-        || grandesaccentuees.contains(c);
-    return garde ? c : QChar();
+    const char garde = norva::lettrenom(verscp1252(QString(c))[0], debut);
+    return garde == '\0' ? QChar() : versqstring(std::string(1, garde))[0];
 }
 
 bool chiffre(QChar c) { return c >= '0' && c <= '9'; }
@@ -632,20 +619,7 @@ void Feuille1::inscrire()
         return;
     }
 
-    g.etatlecons.assign(550, '#');
-    g.certificatdu = 0;
-    g.dernierslivres.clear();
-    g.codeslus.clear();
-    g.reprise.clear();
-    g.vitesselecture = 0;
-    g.vitesseinitiale = 0;
-    g.nblivres = 0;
-    // Nothing else starts this count again, and a new learner has answered no questionnaire.
-    g.nbquestionnaires = 0;
-    g.motsrestent = g.motsrestentdefaut;
-    g.avecquilles = g.quillesdefaut;
-    g.numsequence = n;
-    chargersequence(g);
+    nouvelinscrit(g, n, g.motsrestentdefaut, g.quillesdefaut);
 
     if (g.listelecons.size() < 2 && n != 0) {
         boitemessage(versqstring(cp1252(u8"La séquence ") + std::to_string(n) + " n'existe pas."),

@@ -45,6 +45,27 @@ void chargersequence(Module11& g)
     g.listelecons = sansespaces(liresequence(g, positionsequence(g.numsequence), largeurenregistrement));
 }
 
+void nouvelinscrit(Module11& g, int numsequence, int motsrestent, int avecquilles)
+{
+    g.etatlecons.assign(550, '#');
+    g.certificatdu = 0;
+    g.dernierslivres.clear();
+    g.codeslus.clear();
+    g.reprise.clear();
+    g.vitesselecture = 0;
+    g.vitesseinitiale = 0;
+    g.nblivres = 0;
+    // Nothing else starts this count again, and a new learner has answered no questionnaire.
+    g.nbquestionnaires = 0;
+    g.motsrestent = motsrestent;
+    g.avecquilles = avecquilles;
+    g.couleurfond = 0xC0C000;
+    g.numsequence = numsequence;
+    // A books-only learner keeps no run of the learner registered before him.
+    g.listelecons.clear();
+    chargersequence(g);
+}
+
 std::string enregistrementsequence(const std::string& texte)
 {
     std::string codes;

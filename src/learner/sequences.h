@@ -27,6 +27,10 @@ std::string liresequence(Module11& g, long position, int longueur);
 // sequence's record without its surrounding spaces (empty for a number outside 1 to 32).
 void chargersequence(Module11& g);
 
+// A learner who registers: no result, no book, no reading speed, his colour the default one, his
+// options as given and his run loaded from his sequence (none for 0, books only).
+void nouvelinscrit(Module11& g, int numsequence, int motsrestent, int avecquilles);
+
 // The record written for a typed lesson list: each capital "A" to "H" starts a code, the digits
 // after it (spaces between them skipped) give the lesson number; a code whose number lies outside
 // its activity is dropped, as is any other character. Kept codes are joined, padded with spaces

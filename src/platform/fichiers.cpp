@@ -261,6 +261,12 @@ std::vector<std::string> lister(const std::string& dossier, const std::string& m
     return noms;
 }
 
+bool dossierexiste(const std::string& chemin)
+{
+    std::error_code e;
+    return fs::is_directory(natif(chemin), e);
+}
+
 bool creerdossier(const std::string& chemin)
 {
     const fs::path p = natif(chemin);

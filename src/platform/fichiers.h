@@ -47,6 +47,8 @@ bool correspond(const std::string& nom, const std::string& motif);
 // could not open them again).
 std::vector<std::string> lister(const std::string& dossier, const std::string& motif);
 
+// Whether a folder (not a file) is there.
+bool dossierexiste(const std::string& chemin);
 // Creates one folder level; a folder that already exists is not an error.
 bool creerdossier(const std::string& chemin);
 // Removes a folder only when it is empty.

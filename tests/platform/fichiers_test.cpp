@@ -250,12 +250,15 @@ TEST(Fichiers, PathsAreProgramTextAndNamesComeBackAsProgramText)
 TEST(Fichiers, FoldersAreCreatedOneLevelAndRemovedWhenEmpty)
 {
     DossierTemp d;
+    EXPECT_FALSE(fichiers::dossierexiste(d.chemin("NORV#07")));
     EXPECT_TRUE(fichiers::creerdossier(d.chemin("NORV#07")));
+    EXPECT_TRUE(fichiers::dossierexiste(d.chemin("NORV#07/")));
     EXPECT_TRUE(fichiers::creerdossier(d.chemin("NORV#07"))); // already there
     EXPECT_TRUE(fichiers::creerdossier(d.chemin("NORV#07/")));
     EXPECT_FALSE(fichiers::creerdossier(d.chemin("ELEVES/CLASSE1"))); // one level only
     d.ecrire("fichier", "x");
     EXPECT_FALSE(fichiers::creerdossier(d.chemin("fichier")));
+    EXPECT_FALSE(fichiers::dossierexiste(d.chemin("fichier")));
     EXPECT_EQ(d.lire("fichier"), "x");
 
     d.ecrire("NORV#07/MARCYDUP.EGL", "fiche");

@@ -73,6 +73,28 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              t.declencher("gestion(8)");
              return t.ecran("motpasse");
          }},
+        {"inscription-fiche",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(0)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             frapper(t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(1)")), QString::fromUtf8("élodie"));
+             return t.ecran("inscription");
+         }},
+        {"inscription-resultats",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(3)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             return t.ecran("inscription");
+         }},
         {"jumeaux",
          [](TousEcrans& t) {
              t.identifiermarie(0, parcours('A', {1}));
