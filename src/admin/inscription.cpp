@@ -722,11 +722,6 @@ void inscription::afficherresultats(int bouton)
 void inscription::ouvrirbilan()
 {
     Module11& g = programme_.g;
-    if (!programme_.possede(ecrans::resultat)) {
-        informer(cp1252(u8"Le bilan des résultats n'est pas encore disponible."), Icone::information);
-        liste3_->setFocus();
-        return;
-    }
     g.modebilan = 0;
     g.compteurs[2] = static_cast<int>(choix().size());
     programme_.fenetre().fermerecran(ecrans::resultat);

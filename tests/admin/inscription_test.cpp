@@ -511,6 +511,35 @@ TEST_F(EcranInscription, EveryGroupIsDeletedOnlyAtTheManagersLevel)
     tests::sauverecran(ecran("inscription"), "inscription-groupes-supprimes");
 }
 
+// The registration screen with the real report: the report walks the learners chosen in the
+// list, passing over the others, and hands the teacher back to the list.
+TEST_F(EcranInscription, TheReportWalksTheChosenLearnersAndHandsBackToTheList)
+{
+    for (const char* prenom : {"Anne", "Bruno", "Chloe"})
+        inscrit(7, prenom, "Martin");
+    ouvrir(3);
+    groupe("7");
+    choisirligne("Liste3", 0);
+    choisirligne("Liste3", 2);
+    cliquer("Commande3(0)");
+    avancer(1);
+    ASSERT_NE(ecran("resultat"), nullptr);
+    const auto nom = [this] { return controle<QLabel>("resultat", "Etiquette2(0)")->text(); };
+    EXPECT_EQ(nom(), "Anne  Martin");
+    tests::sauverecran(&programme->fenetre(), "inscription-bilan");
+
+    QTest::mouseClick(controle<QPushButton>("resultat", "Commande1(0)"), Qt::LeftButton);
+    avancer(1);
+    EXPECT_EQ(nom(), "Chloe  Martin") << "Bruno, not chosen, is passed over";
+    EXPECT_FALSE(controle<QPushButton>("resultat", "Commande1(0)")->isEnabled());
+
+    QTest::mouseClick(controle<QPushButton>("resultat", "Commande1(3)"), Qt::LeftButton);
+    nettoyer();
+    EXPECT_EQ(ecran("resultat"), nullptr);
+    EXPECT_TRUE(liste("Liste3")->selectedItems().isEmpty());
+    EXPECT_TRUE(liste("Liste3")->hasFocus());
+}
+
 TEST_F(EcranInscription, TheResultsModeHandsTheChosenLearnersToTheReport)
 {
     for (const char* prenom : {"Anne", "Bruno", "Chloe"})
