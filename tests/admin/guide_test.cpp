@@ -2,11 +2,11 @@
 #include "core/menus.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
+#include "support/orthographe.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -95,16 +95,11 @@ TEST(Guide, AgreesWithTheHelpOfEachActivity)
 // program's own words, listed in tests/support/motsnorva.dic.
 TEST(Guide, IsSpeltRight)
 {
-    QProcess hunspell;
-    hunspell.start("hunspell", {"-l", "-d", "fr_FR", "-i", "utf-8", "-p",
-                                QString(NORVA_SOURCE_DIR) + "/tests/support/motsnorva.dic"});
-    ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell and hunspell-fr are needed: scripts/install-deps.sh";
-    hunspell.write(guide().toUtf8());
-    hunspell.closeWriteChannel();
-    ASSERT_TRUE(hunspell.waitForFinished(60000));
-    EXPECT_EQ(hunspell.exitCode(), 0) << hunspell.readAllStandardError().toStdString();
-    const QString fautes = QString::fromUtf8(hunspell.readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(fautes.isEmpty()) << fautes.toStdString();
+    const QStringList lignes = guide().split('\n');
+    const auto inconnus = tests::motsinconnus(lignes);
+    for (std::size_t i = 0; i < inconnus.size(); ++i)
+        EXPECT_TRUE(inconnus[i].isEmpty()) << inconnus[i].join(' ').toStdString() << " dans « "
+                                           << lignes[static_cast<qsizetype>(i)].toStdString() << " »";
 }
 
 }

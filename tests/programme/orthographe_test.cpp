@@ -1,6 +1,6 @@
 #include "platform/cp1252.h"
+#include "support/orthographe.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -192,33 +192,14 @@ TEST(Orthographe, TheSourcesGiveTheProgramsMessages)
 TEST(Orthographe, EveryMessageIsSpeltRight)
 {
     const auto messages = messagesduprogramme();
-    QProcess hunspell;
-    hunspell.start("hunspell", {"-a", "-d", "fr_FR", "-i", "utf-8", "-p",
-                                QString(NORVA_SOURCE_DIR) + "/tests/support/motsnorva.dic"});
-    ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell and hunspell-fr are needed: scripts/install-deps.sh";
-    QByteArray entree;
+    QStringList textes;
     for (const Texte& t : messages)
-        entree += "^" + t.contenu.toUtf8() + "\n";
-    hunspell.write(entree);
-    hunspell.closeWriteChannel();
-    ASSERT_TRUE(hunspell.waitForFinished(60000));
-    const QStringList lignes = QString::fromUtf8(hunspell.readAllStandardOutput()).split('\n').mid(1);
-    ASSERT_FALSE(lignes.isEmpty()) << "no dictionary fr_FR: scripts/install-deps.sh installs hunspell-fr";
-
-    std::size_t courant = 0;
-    std::vector<std::string> fautes;
-    for (const QString& ligne : lignes) {
-        if (ligne.isEmpty()) {
-            ++courant;
-            continue;
-        }
-        if ((ligne.startsWith('&') || ligne.startsWith('#')) && courant < messages.size())
-            fautes.push_back(messages[courant].lieu + " « " + ligne.section(' ', 1, 1).toStdString() + " » dans « "
-                             + messages[courant].contenu.toStdString() + " »");
-    }
-    EXPECT_EQ(courant, messages.size() + 1) << "one answer per message";
-    for (const std::string& faute : fautes)
-        ADD_FAILURE() << faute;
+        textes.append(t.contenu);
+    const auto inconnus = tests::motsinconnus(textes);
+    for (std::size_t i = 0; i < inconnus.size(); ++i)
+        for (const QString& mot : inconnus[i])
+            ADD_FAILURE() << messages[i].lieu << " « " << mot.toStdString() << " » dans « "
+                          << messages[i].contenu.toStdString() << " »";
 }
 
 // A word written twice in a row ("Derniers livres livres lus") is a slip the spell checker lets
