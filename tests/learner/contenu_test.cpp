@@ -4,7 +4,7 @@
 #include "learner/banquelecons.h"
 #include "learner/sequences.h"
 
-#include <QtGlobal>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -20,9 +20,9 @@ int main(int argc, char** argv)
     }
     if (rapport.absentes.empty())
         return 0;
-    std::cerr << "Leçons vides ou incomplètes (les cinq premiers items sont requis) :";
-    for (const auto& lecon : rapport.absentes)
-        std::cerr << ' ' << lecon;
+    std::cerr << "Leçons livrées que le programme ne peut pas jouer (les cinq premiers items sont requis) :";
+    for (const auto& lecons : rapport.absentes)
+        std::cerr << ' ' << lecons;
     std::cerr << "\n";
     return 1;
 }

@@ -89,9 +89,15 @@ Rapport rapportcontenu(const std::string& dossier)
         if (lecons.empty())
             return {"", {"la banque " + dossier + "/LECONS.LEC ne peut pas être lue"}};
         rapport.texte += (rapport.texte.empty() ? "" : "\n") + tableau(a, lecons);
-        for (const auto& m : lecons)
-            if (!m.jouable && leconpropre(a.index, m.numero))
-                rapport.absentes.push_back(std::string(1, a.lettre) + " " + std::to_string(m.numero));
+        for (std::size_t i = 0; i < lecons.size(); ++i) {
+            if (lecons[i].jouable || !leconpropre(a.index, lecons[i].numero))
+                continue;
+            const std::size_t debut = i;
+            while (i + 1 < lecons.size() && !lecons[i + 1].jouable && leconpropre(a.index, lecons[i + 1].numero))
+                ++i;
+            rapport.absentes.push_back(std::string(1, a.lettre) + " " + std::to_string(lecons[debut].numero)
+                                       + (i > debut ? "-" + std::to_string(lecons[i].numero) : ""));
+        }
     }
     return rapport;
 }

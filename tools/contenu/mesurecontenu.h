@@ -26,7 +26,7 @@ bool leconpropre(int activite, int numero);
 
 struct Rapport {
     std::string texte;                // UTF-8, one table per activity
-    std::vector<std::string> absentes; // own lessons the runner would not play ("D 12")
+    std::vector<std::string> absentes; // runs of own lessons the runner would not play ("D 12-15")
 };
 
 // The content report of a program folder; nothing but an error line in `absentes` when its bank
