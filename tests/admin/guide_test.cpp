@@ -96,10 +96,10 @@ TEST(Guide, AgreesWithTheHelpOfEachActivity)
 TEST(Guide, IsSpeltRight)
 {
     const QStringList lignes = guide().split('\n');
-    const auto inconnus = tests::motsinconnus(lignes);
-    for (std::size_t i = 0; i < inconnus.size(); ++i)
-        EXPECT_TRUE(inconnus[i].isEmpty()) << inconnus[i].join(' ').toStdString() << " dans « "
-                                           << lignes[static_cast<qsizetype>(i)].toStdString() << " »";
+    std::vector<tests::Texte> textes;
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+        textes.push_back({"Norva.txx:" + std::to_string(i + 1), lignes[i]});
+    tests::sansfautes(textes);
 }
 
 }

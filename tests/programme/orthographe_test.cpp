@@ -17,11 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A text of the program as its source writes it: adjacent literals joined.
-struct Texte {
-    std::string lieu; // file:line
-    QString contenu;
-};
+// A text of the program as its source writes it, adjacent literals joined.
+using tests::Texte;
 
 std::string lire(const fs::path& chemin)
 {
@@ -191,15 +188,7 @@ TEST(Orthographe, TheSourcesGiveTheProgramsMessages)
 // French spell checker, with the program's own words (names, file kinds) in tests/support/motsnorva.dic.
 TEST(Orthographe, EveryMessageIsSpeltRight)
 {
-    const auto messages = messagesduprogramme();
-    QStringList textes;
-    for (const Texte& t : messages)
-        textes.append(t.contenu);
-    const auto inconnus = tests::motsinconnus(textes);
-    for (std::size_t i = 0; i < inconnus.size(); ++i)
-        for (const QString& mot : inconnus[i])
-            ADD_FAILURE() << messages[i].lieu << " « " << mot.toStdString() << " » dans « "
-                          << messages[i].contenu.toStdString() << " »";
+    tests::sansfautes(messagesduprogramme());
 }
 
 // A word written twice in a row ("Derniers livres livres lus") is a slip the spell checker lets

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,7 @@
 namespace norva {
 namespace {
 
-struct Texte {
-    std::string lieu; // file:line
-    QString contenu;
-};
+using tests::Texte;
 
 QString donnees() { return QString(NORVA_SOURCE_DIR) + "/data/"; }
 
@@ -95,15 +93,7 @@ TEST(OrthographeContenu, ReadsTheItemsTitlesQuestionsAndAnswers)
 
 TEST(OrthographeContenu, EveryWordIsSpeltRight)
 {
-    const auto textes = contenu();
-    QStringList lignes;
-    for (const Texte& t : textes)
-        lignes.append(t.contenu);
-    const auto inconnus = tests::motsinconnus(lignes);
-    for (std::size_t i = 0; i < inconnus.size(); ++i)
-        for (const QString& mot : inconnus[i])
-            ADD_FAILURE() << textes[i].lieu << " « " << mot.toStdString() << " » dans « "
-                          << textes[i].contenu.toStdString() << " »";
+    tests::sansfautes(contenu());
 }
 
 }

@@ -1,10 +1,13 @@
 #include "orthographe.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tests {
+namespace {
 
+// The words of each text hunspell does not know: one list per text, in order.
 std::vector<QStringList> motsinconnus(const QStringList& textes)
 {
     QProcess hunspell;
@@ -40,6 +43,20 @@ std::vector<QStringList> motsinconnus(const QStringList& textes)
     }
     EXPECT_EQ(courant, inconnus.size() + 1) << "one answer per text";
     return inconnus;
+}
+
+}
+
+void sansfautes(const std::vector<Texte>& textes)
+{
+    QStringList contenus;
+    for (const Texte& t : textes)
+        contenus.append(t.contenu);
+    const auto inconnus = motsinconnus(contenus);
+    for (std::size_t i = 0; i < inconnus.size(); ++i)
+        for (const QString& mot : inconnus[i])
+            ADD_FAILURE() << textes[i].lieu << " « " << mot.toStdString() << " » dans « "
+                          << textes[i].contenu.toStdString() << " »";
 }
 
 }

@@ -1,14 +1,20 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace tests {
 
-// The words of each text that the French spell checker (hunspell, fr_FR) does not know, the
-// program's own words of tests/support/motsnorva.dic accepted: one list per text, in order, empty
-// for a text spelt right. A missing hunspell or dictionary fails the test calling it.
-std::vector<QStringList> motsinconnus(const QStringList& textes);
+// A text and where it comes from (file:line).
+struct Texte {
+    std::string lieu;
+    QString contenu;
+};
+
+// Fails the calling test once for each word of the texts that the French spell checker
+// (hunspell, fr_FR) does not know, naming the place, the word and the text; the program's own
+// words of tests/support/motsnorva.dic are accepted. A missing hunspell or dictionary fails it too.
+void sansfautes(const std::vector<Texte>& textes);
 
 }
