@@ -48,8 +48,8 @@ TEST(ContenuLivre, EveryLessonSlotLoadsWithItemsItsActivityAccepts)
     int lecons = 0;
     for (const FicheActivite& a : catalogue)
         for (int n = 1; n <= a.nblecons; ++n, ++lecons) {
-            const std::string f = fautes(a.index, n);
-            EXPECT_TRUE(f.empty()) << nomlecon(a.index, n) << ": " << f;
+            if (const std::string f = fautes(a.index, n); !f.empty())
+                ADD_FAILURE() << nomlecon(a.index, n) << ": " << f;
         }
     EXPECT_EQ(lecons, 495);
 }
