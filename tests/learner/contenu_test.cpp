@@ -21,14 +21,21 @@ std::string programme() { return qEnvironmentVariable("NORVA_DATA").toStdString(
 
 std::string nomlecon(int activite, int n) { return std::string(1, catalogue[activite].lettre) + std::to_string(n); }
 
-// The faults of one lesson as the runner loads it: empty items and items the editor refuses.
-std::string fautes(int activite, int n)
+// A lesson as the runner loads it.
+Module11 chargee(int activite, int n)
 {
     Module11 g;
     g.dossierlogiciel = programme();
     g.activite = activite;
     g.numlecon = n;
     lirelecon(g);
+    return g;
+}
+
+// The faults of one lesson as the runner loads it: empty items and items the editor refuses.
+std::string fautes(int activite, int n)
+{
+    const Module11 g = chargee(activite, n);
     if (g.codeerreur != 0)
         return "not read";
     std::string vides, refus;
@@ -79,6 +86,27 @@ TEST(ContenuLivre, TheTwentySequencesHaveATitleAndPlayOnlyRealLessons)
             EXPECT_TRUE(lecons[n - 1].jouable) << "sequence " << s << " plays the empty lesson " << lettre << n;
         }
     }
+}
+
+// A sentence, riddle or statement met twice is a lesson the child has already read: none comes
+// back among the stored lessons of D, E, F and G.
+TEST(ContenuLivre, NoSentenceComesBack)
+{
+    std::map<std::string, std::string> vus;
+    for (int activite : {D, E, F, G})
+        for (int n = 1; n <= catalogue[activite].nblecons; ++n) {
+            if (!contenu::leconpropre(activite, n))
+                continue;
+            const Module11 g = chargee(activite, n);
+            for (int i = 1; i <= g.nbitems; ++i) {
+                const std::string& item = g.itemslecon[i];
+                const std::string ici = nomlecon(activite, n) + " item " + std::to_string(i);
+                if (item.empty())
+                    continue;
+                if (const auto [deja, nouveau] = vus.emplace(item, ici); !nouveau)
+                    ADD_FAILURE() << ici << " repeats " << deja->second << ": " << item;
+            }
+        }
 }
 
 // One band of ten lessons: the mean length of its items and the widest slot of its lessons.
