@@ -2,6 +2,7 @@
 
 #include "core/mdi1.h"
 #include "core/programme.h"
+#include "learner/banquelecons.h"
 #include "learner/ecrans.h"
 #include "learner/fichiereleve.h"
 #include "platform/cp1252.h"
@@ -137,6 +138,16 @@ const CasSaut cassauts[] = {
 
 TEST_F(Coureur, PassesOverTheLessonsNotWorthDoing)
 {
+    // Every shipped lesson is filled: the lessons without items are emptied in this folder's bank.
+    for (auto [activite, n] : {std::pair{0, 40}, std::pair{1, 50}}) {
+        Module11 vide;
+        vide.dossierlogiciel = programme->g.dossierlogiciel;
+        vide.activite = activite;
+        vide.numlecon = n;
+        placerlecon(vide, false);
+        ecrirelecon(vide);
+        ASSERT_EQ(vide.codeerreur, 0);
+    }
     for (const CasSaut& c : cassauts) {
         SCOPED_TRACE(c.nom);
         Module11& g = programme->g;
