@@ -88,25 +88,27 @@ TEST(ContenuLivre, TheTwentySequencesHaveATitleAndPlayOnlyRealLessons)
     }
 }
 
-// A sentence, riddle or statement met twice is a lesson the child has already read: none comes
-// back among the stored lessons of D, E, F and G.
-TEST(ContenuLivre, NoSentenceComesBack)
+// An item met twice is a lesson the child has already done: no picture or letter item comes back
+// within A, B or C, and no sentence, riddle or statement among the stored lessons of D, E, F, G.
+TEST(ContenuLivre, NoItemComesBack)
 {
-    std::map<std::string, std::string> vus;
-    for (int activite : {D, E, F, G})
-        for (int n = 1; n <= catalogue[activite].nblecons; ++n) {
-            if (!contenu::leconpropre(activite, n))
-                continue;
-            const Module11 g = chargee(activite, n);
-            for (int i = 1; i <= g.nbitems; ++i) {
-                const std::string& item = g.itemslecon[i];
-                const std::string ici = nomlecon(activite, n) + " item " + std::to_string(i);
-                if (item.empty())
+    for (const std::vector<int>& famille : std::vector<std::vector<int>>{{A}, {B}, {C}, {D, E, F, G}}) {
+        std::map<std::string, std::string> vus;
+        for (int activite : famille)
+            for (int n = 1; n <= catalogue[activite].nblecons; ++n) {
+                if (!contenu::leconpropre(activite, n))
                     continue;
-                if (const auto [deja, nouveau] = vus.emplace(item, ici); !nouveau)
-                    ADD_FAILURE() << ici << " repeats " << deja->second << ": " << item;
+                const Module11 g = chargee(activite, n);
+                for (int i = 1; i <= g.nbitems; ++i) {
+                    const std::string& item = g.itemslecon[i];
+                    const std::string ici = nomlecon(activite, n) + " item " + std::to_string(i);
+                    if (item.empty())
+                        continue;
+                    if (const auto [deja, nouveau] = vus.emplace(item, ici); !nouveau)
+                        ADD_FAILURE() << ici << " repeats " << deja->second << ": " << item;
+                }
             }
-        }
+    }
 }
 
 // One band of ten lessons: the mean length of its items and the widest slot of its lessons.
