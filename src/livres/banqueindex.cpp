@@ -12,16 +12,13 @@ namespace {
 
 // Records of which fewer bytes are in the file are not loaded.
 constexpr std::size_t minimumcharge = 46;
-constexpr std::size_t blocchargement = 530 * tailleindex;
 
 void ajouterenregistrement(Module11& g, std::string_view enregistrement)
 {
-    const std::string complet = enregistrement.size() < tailleindex ? ajuster(enregistrement, tailleindex) : std::string();
-    const std::string_view e = complet.empty() ? enregistrement : std::string_view(complet);
-    const std::string_view code = e.substr(0, taillecode);
+    const std::string_view code = enregistrement.substr(0, taillecode);
     g.indexcodes.emplace_back(codeestlibre(code) ? codelibre : code);
-    g.indextitres.emplace_back(e.substr(debuttitre, tailletitre));
-    g.indexsuites.emplace_back(e.substr(debutniveaux, taillesuite));
+    g.indextitres.emplace_back(enregistrement.substr(debuttitre, tailletitre));
+    g.indexsuites.emplace_back(enregistrement.substr(debutniveaux, taillesuite));
 }
 
 // A count as the caption writes it: a leading space, and from five digits on a space before
@@ -43,25 +40,22 @@ void chargerindex(Module11& g)
     g.indextitres.clear();
     g.indexsuites.clear();
 
-    LecteurBlocs index(cheminindex(g), blocchargement);
-    const auto attendus = std::min<long>(index.longueur() / static_cast<long>(tailleindex) + 1, maxquestionnaires);
-    g.indexcodes.reserve(static_cast<std::size_t>(attendus));
-    g.indextitres.reserve(static_cast<std::size_t>(attendus));
-    g.indexsuites.reserve(static_cast<std::size_t>(attendus));
-    std::string reste;
-    std::string bloc;
-    while (g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires) && index.suivant(bloc)) {
-        reste += bloc;
-        std::size_t debut = 0;
-        for (; reste.size() - debut >= tailleindex && g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires);
-             debut += tailleindex)
-            ajouterenregistrement(g, std::string_view(reste).substr(debut, tailleindex));
-        reste.erase(0, debut);
-    }
-    if (index.etat() == Lecture::echec)
+    // One read of the records that can be loaded, then each one taken where it lies.
+    std::string octets;
+    if (lireplage(cheminindex(g), 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, octets) ==
+        Lecture::echec)
         g.codeerreur = 1;
-    else if (reste.size() >= minimumcharge && g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires))
-        ajouterenregistrement(g, reste);
+    const std::size_t entiers = octets.size() / tailleindex;
+    const bool coupe = octets.size() % tailleindex >= minimumcharge;
+    const std::size_t nombre = entiers + (coupe ? 1 : 0);
+    g.indexcodes.reserve(nombre);
+    g.indextitres.reserve(nombre);
+    g.indexsuites.reserve(nombre);
+    const std::string_view index(octets);
+    for (std::size_t k = 0; k < entiers; ++k)
+        ajouterenregistrement(g, index.substr(k * tailleindex, tailleindex));
+    if (coupe)
+        ajouterenregistrement(g, ajuster(index.substr(entiers * tailleindex), tailleindex));
     g.dernierindex = static_cast<int>(g.indexcodes.size()) - 1;
 }
 
