@@ -15,10 +15,9 @@ constexpr std::size_t minimumcharge = 46;
 
 void ajouterenregistrement(Module11& g, std::string_view enregistrement)
 {
-    const std::string_view code = enregistrement.substr(0, taillecode);
-    g.indexcodes.emplace_back(codeestlibre(code) ? codelibre : code);
-    g.indextitres.emplace_back(enregistrement.substr(debuttitre, tailletitre));
-    g.indexsuites.emplace_back(enregistrement.substr(debutniveaux, taillesuite));
+    g.indexcodes.push_back(enregistrement.substr(0, taillecode));
+    g.indextitres.push_back(enregistrement.substr(debuttitre, tailletitre));
+    g.indexsuites.push_back(enregistrement.substr(debutniveaux, taillesuite));
 }
 
 // A count as the caption writes it: a leading space, and from five digits on a space before
@@ -36,34 +35,28 @@ std::string textecompte(int compte)
 void chargerindex(Module11& g)
 {
     g.codeerreur = 0;
-    g.indexcodes.clear();
-    g.indextitres.clear();
-    g.indexsuites.clear();
-
     // One read of the records that can be loaded, then each one taken where it lies.
     std::string octets;
     if (lireplage(cheminindex(g), 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, octets) ==
         Lecture::echec)
         g.codeerreur = 1;
     const std::size_t entiers = octets.size() / tailleindex;
-    const bool coupe = octets.size() % tailleindex >= minimumcharge;
-    const std::size_t nombre = entiers + (coupe ? 1 : 0);
-    g.indexcodes.reserve(nombre);
-    g.indextitres.reserve(nombre);
-    g.indexsuites.reserve(nombre);
-    const std::string_view index(octets);
-    for (std::size_t k = 0; k < entiers; ++k)
-        ajouterenregistrement(g, index.substr(k * tailleindex, tailleindex));
-    if (coupe)
-        ajouterenregistrement(g, ajuster(index.substr(entiers * tailleindex), tailleindex));
+    g.indexcodes.charger(octets, 0, tailleindex, entiers);
+    g.indextitres.charger(octets, debuttitre, tailleindex, entiers);
+    g.indexsuites.charger(octets, debutniveaux, tailleindex, entiers);
+    if (octets.size() % tailleindex >= minimumcharge)
+        ajouterenregistrement(g, ajuster(std::string_view(octets).substr(entiers * tailleindex), tailleindex));
+    for (std::size_t n = 0; n < g.indexcodes.size(); ++n)
+        if (g.indexcodes[n].front() == '\0' && codeestlibre(g.indexcodes[n]))
+            g.indexcodes.placer(n, codelibre);
     g.dernierindex = static_cast<int>(g.indexcodes.size()) - 1;
 }
 
 std::string textebanque(const Module11& g)
 {
     int compte = 0;
-    for (const auto& code : g.indexcodes)
-        if (code != codelibre && !sansespaces(code).empty())
+    for (std::size_t n = 0; n < g.indexcodes.size(); ++n)
+        if (g.indexcodes[n] != codelibre && g.indexcodes[n].find_first_not_of(' ') != std::string_view::npos)
             ++compte;
     if (compte > 1)
         return "NORVA-LIVRES  -- " + textecompte(compte) + " questionnaires";
