@@ -49,15 +49,15 @@ depart::depart(Programme& programme, QWidget* zone)
     // The import's progress panel: a red box with rounded corners, its caption and one line.
     forme2_ = new QFrame(this);
     forme2_->setObjectName("Forme2");
-    forme2_->setGeometry(150, 170, 340, 100);
+    forme2_->setGeometry(120, 190, 400, 104);
     forme2_->setStyleSheet("QFrame#Forme2 { background: #c00000; border: 2px solid #800000; border-radius: 14px; }");
     forme2_->hide();
-    etiquette5_ = etiquette(forme2_, "Etiquette5", QRect(10, 10, 320, 26), 11);
+    etiquette5_ = etiquette(forme2_, "Etiquette5", QRect(10, 10, 380, 28), 10);
     etiquette5_->setAlignment(Qt::AlignCenter);
     etiquette5_->setStyleSheet("background: transparent; color: white; font-weight: bold;");
     etiquette5_->setText(QString::fromUtf8("Entr\xC3\xA9" "e de questionnaires pour NORVA-LIVRES"));
     // 4750 twips wide.
-    image1_ = etiquette(forme2_, "Image1", QRect(12, 44, 316, 40), 10);
+    image1_ = etiquette(forme2_, "Image1", QRect(42, 48, 316, 40), 10);
     image1_->setAlignment(Qt::AlignCenter);
     image1_->setStyleSheet("background: white; color: black; border: 1px solid #800000;");
 

@@ -9,6 +9,7 @@
 #include "platform/ordonnanceur.h"
 
 #include "support/dossiertemp.h"
+#include "livres/lignes.h"
 #include "support/ecrans.h"
 
 #include <QDir>
@@ -22,13 +23,7 @@
 namespace norva {
 namespace {
 
-std::string lignes(const std::vector<std::string>& texte)
-{
-    std::string octets;
-    for (const auto& ligne : texte)
-        octets += ligne + "\r\n";
-    return octets;
-}
+using tests::lignes;
 
 std::string questionnaire(const std::string& couleur)
 {

@@ -10,6 +10,7 @@
 #include "platform/hasard.h"
 #include "platform/texte.h"
 #include "support/dossiertemp.h"
+#include "livres/lignes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,7 @@
 namespace norva {
 namespace {
 
-std::string lignes(const std::vector<std::string>& texte)
-{
-    std::string octets;
-    for (const auto& ligne : texte)
-        octets += ligne + "\r\n";
-    return octets;
-}
+using tests::lignes;
 
 // A Paginote questionnaire of three questions with four answer lines, the second one starred.
 std::string troisquestions()
