@@ -193,6 +193,22 @@ TEST_F(Import, ListesDesLivresPaginote)
                                                     cp1252(u8"Destruction des fichiers « livres.* »")}));
 }
 
+TEST_F(Import, ListeDejaNommeeLivres999)
+{
+    creer(0, "ABC", "Ancien titre", 2, 5);
+    std::string livre = ajuster("ABC", 8) + ajuster("Nouveau titre", 38);
+    livre.resize(150, '\0');
+    dossier.ecrire("livres.999", livre);
+    dossier.ecrire("LIVRETIT.TXT", livre);
+
+    const BilanImport bilan = importer();
+    EXPECT_EQ(lireentete(index(0)).titre, "Nouveau titre");
+    EXPECT_FALSE(dossier.existe("livres.999"));
+    EXPECT_EQ(dossier.lire(nonimportes() + "LIVRETIT.TXT"), livre)
+        << "the list that could not take the name livres.999 is read as a questionnaire, and kept";
+    EXPECT_EQ(bilan.nonimportes, "LIVRETIT.TXT  ");
+}
+
 TEST_F(Import, ExtractionRemplaceEtAjoute)
 {
     creer(0, "ABC", "Ancien", 2, 5);
