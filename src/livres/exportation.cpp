@@ -69,10 +69,6 @@ void extrairepaginote(Module11& g, const std::vector<int>& numeros, const std::s
     for (const int numero : numeros) {
         const std::string fiche = ficheextraction(lirequestionnaire(g, numero).fiche, false);
         const std::string code = sansespaces(fiche.substr(0, taillecode));
-        if (!codeexportable(code)) {
-            resultat.refuses.push_back(code);
-            continue;
-        }
         const std::string chemin = cheminexistant(dossier, code + ".TXT");
         if (!fichiers::ecrireatomique(chemin, ecrirepaginote(fiche, hasard)) ||
             !fichiers::ecrireoctets(livretit, fin + static_cast<long>(taillelivretit) * m + 1,
@@ -85,6 +81,24 @@ void extrairepaginote(Module11& g, const std::vector<int>& numeros, const std::s
     const std::string s = m > 1 ? "s" : "";
     resultat.message += std::to_string(m) + " fichier" + s + " contenant le" + s + " questionnaire" + s +
                         " et se terminant par TXT ," + g.finligne + "le fichier LIVRETIT.TXT conservant les titres.";
+}
+
+// Codes that cannot name a file are kept out of both formats, so that no bank ever receives one.
+std::vector<int> exportables(Module11& g, const std::vector<int>& numeros, std::vector<std::string>& refuses)
+{
+    std::vector<int> retenus;
+    for (const int numero : numeros) {
+        const std::string code = sansespaces(lirequestionnaire(g, numero).code);
+        if (codeexportable(code))
+            retenus.push_back(numero);
+        else
+            refuses.push_back(code);
+    }
+    return retenus;
+}
+
+void nommerrefuses(const Module11& g, ResultatExtraction& resultat)
+{
     if (resultat.refuses.empty())
         return;
     resultat.message += g.finligne + g.finligne +
@@ -162,10 +176,12 @@ ResultatExtraction extraire(Module11& g, const std::vector<int>& numeros, Format
     ResultatExtraction resultat;
     resultat.message =
         cp1252(u8"Les questionnaires choisis sont enregistrés dans le(s) fichier(s) suivant(s) :") + g.finligne;
+    const std::vector<int> retenus = exportables(g, numeros, resultat.refuses);
     if (format == FormatExtraction::paginote)
-        extrairepaginote(g, numeros, dossier, hasard, resultat);
+        extrairepaginote(g, retenus, dossier, hasard, resultat);
     else
-        extrairenorva(g, numeros, dossier, progression, resultat);
+        extrairenorva(g, retenus, dossier, progression, resultat);
+    nommerrefuses(g, resultat);
     resultat.message += g.finligne + g.finligne +
                         cp1252(u8"Pour importer ces questionnaires, tous ces fichiers devront être copiés dans le "
                                u8"dossier de NORVA.");

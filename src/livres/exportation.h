@@ -53,8 +53,8 @@ struct ResultatExtraction {
 // of the folder holds, 200 records each, the first carrying the marker; `progression` gets the
 // count written so far plus one with `avancement` from the second questionnaire on. Paginote
 // format: one file per questionnaire named after its code, its book record added after the end
-// of the folder's LIVRETIT.TXT; a questionnaire whose code cannot name a file is left out and
-// named in the report.
+// of the folder's LIVRETIT.TXT. In both formats a questionnaire whose code cannot name a file is
+// left out and named in the report.
 ResultatExtraction extraire(Module11& g, const std::vector<int>& numeros, FormatExtraction format,
                             const std::string& dossier, SourceHasard& hasard,
                             const std::function<void(const std::string&)>& progression = {});

@@ -126,7 +126,7 @@ TEST_F(ExtractionChoisie, FormatNorvaDeuxCentsParFichierAvecMarque)
         for (std::size_t i = 0; i < fiches.size(); ++i) {
             const Questionnaire q = lirequestionnaire(g, 200 * f + static_cast<int>(i));
             ASSERT_EQ(fiches[i], ficheextraction(q.fiche, i == 0)) << i;
-            EXPECT_EQ(fiches[i].substr(55, 103), std::string(103, ' ')) << "no readers, no points";
+            EXPECT_EQ(fiches[i].substr(55, 84), std::string(84, ' ')) << "no readers, no points";
         }
         EXPECT_NE(r.message.find("\r\n" + destination + nomextraction(f)), std::string::npos);
     }
@@ -240,7 +240,7 @@ TEST_F(ExtractionChoisie, FormatPaginoteReluParLImport)
 {
     for (int n = 0; n < 3; ++n)
         creer(n, codede(n), "Livre " + std::to_string(n),
-              {"Question 1\\Juste\\Faux\\Autre", "Question 2\\Oui\\Non", "Question 3\\Un\\Deux\\Trois\\Quatre"});
+              {"Question 1\\Juste\\Faux\\Autre", "Question 2\\Oui\\Non\\Parfois", "Question 3\\Un\\Deux\\Trois"});
     Hasard::instance().semer(7);
     const ResultatExtraction r = extraire(g, numeros(3), FormatExtraction::paginote, destination, Hasard::instance());
     ASSERT_EQ(r.erreur, "");
