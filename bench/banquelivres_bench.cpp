@@ -1,10 +1,12 @@
 // The questionnaire bank on a full bank of 20 000 questionnaires (index.liv of 1.2 MB, 100
 // QUESTION files of 1.4 MB). Each operation is compared with its floor: reading once, from the
-// page cache, the bytes of the file it touches (the whole index for the lookup and the loading,
-// the record for the others). The counter "rapport" is the operation's time over its floor.
+// page cache, the bytes of the files it touches (the whole index for the lookup and the loading,
+// the record for the others, every file read and record written for the import). The counter
+// "rapport" is the operation's time over its floor.
 #include "livres/banqueformat.h"
 #include "livres/banqueindex.h"
 #include "livres/banquelivres.h"
+#include "livres/importation.h"
 #include "livres/recherche.h"
 
 #include <benchmark/benchmark.h>
@@ -181,14 +183,114 @@ void BM_rechercher(benchmark::State& state)
     const double p = plancher([&] {
         unsigned somme = 0;
         for (int n = 0; n <= g.dernierindex; ++n)
-            for (const std::string* champ : {&g.indexcodes[n], &g.indextitres[n], &g.indexsuites[n]})
-                for (char o : *champ)
+            for (const std::string_view champ : {g.indexcodes[n], g.indextitres[n], g.indexsuites[n]})
+                for (char o : champ)
                     somme += static_cast<unsigned char>(o);
         benchmark::DoNotOptimize(somme);
     });
     mesurer(state, [&] { benchmark::DoNotOptimize(rechercher(g, recherche)); }, p);
 }
 BENCHMARK(BM_rechercher)->DenseRange(0, 9);
+// A bank of 20 000 records whose last 1 000 numbers are free, and 1 000 Paginote questionnaires
+// waiting to fill them; the title list names the new books and as many others.
+class ImportPaginote {
+public:
+    static constexpr int fichiers = 1000;
+    static constexpr int premier = maxquestionnaires - fichiers;
+
+    ImportPaginote()
+    {
+        std::string modele = (fs::temp_directory_path() / "norva-import-XXXXXX").string();
+        dossier_ = ::mkdtemp(modele.data());
+        for (int n = 0; n < maxquestionnaires; ++n)
+            index_ += n < premier ? enregistrementindex(codede(n), "Le livre " + std::to_string(n), 1, 3) : indexlibre();
+        std::string liste;
+        for (int n = 0; n < 2 * fichiers; ++n)
+            liste += ajuster(nouveau(n), 8) + ajuster("Le nouveau livre " + std::to_string(n), 45);
+        std::ofstream(dossier_ / "liste.liv", std::ios::binary) << liste;
+        for (int i = 0; i < 10; ++i)
+            texte_ += "Question " + std::to_string(i) + " ?\r\noui*\r\nnon\r\npeut-\x88tre\r\njamais\r\n";
+        texte_ = "10,4\r\n" + texte_;
+        preparer();
+        Module11 etat = g();
+        importerquestionnaires(etat, [](const std::string&) {});
+    }
+    ~ImportPaginote() { fs::remove_all(dossier_); }
+
+    static std::string nouveau(int n) { return "P" + std::to_string(n); }
+
+    // The bank as before the import and the files waiting.
+    void preparer() const
+    {
+        std::ofstream(dossier_ / "index.liv", std::ios::binary) << index_;
+        for (int n = 0; n < fichiers; ++n)
+            std::ofstream(dossier_ / (nouveau(n) + ".TXT"), std::ios::binary) << texte_;
+    }
+
+    Module11 g() const
+    {
+        Module11 etat;
+        etat.dossierlogiciel = dossier_.string() + "/";
+        return etat;
+    }
+
+    // Reading once what the import reads and writes.
+    void plancher() const
+    {
+        lirefichier((dossier_ / "index.liv").string(), 0, 0);
+        lirefichier((dossier_ / "liste.liv").string(), 0, 0);
+        for (int n = 0; n < fichiers; ++n)
+            lirefichier((dossier_ / (nouveau(n) + ".TXT")).string(), 0, 0);
+        for (int n = premier; n < maxquestionnaires; ++n)
+            lirefichier((dossier_ / nomfichierquestion(n)).string(), positionquestion(n) - 1, taillefiche);
+    }
+
+    // Deleting the imported files, which the import cannot avoid: the best of a few timings.
+    double suppression() const
+    {
+        double meilleur = 1e9;
+        for (int essai = 0; essai < 5; ++essai) {
+            preparer();
+            const auto debut = std::chrono::steady_clock::now();
+            for (int n = 0; n < fichiers; ++n)
+                fs::remove(dossier_ / (nouveau(n) + ".TXT"));
+            meilleur = std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        }
+        return meilleur;
+    }
+
+private:
+    fs::path dossier_;
+    std::string index_;
+    std::string texte_;
+};
+
+void BM_importer1000paginote(benchmark::State& state)
+{
+    const ImportPaginote banque;
+    banque.preparer();
+    const double p = plancher([&] { banque.plancher(); });
+    const double suppression = banque.suppression();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        banque.preparer();
+        Module11 g = banque.g();
+        state.ResumeTiming();
+        const auto debut = std::chrono::steady_clock::now();
+        const BilanImport bilan = importerquestionnaires(g, [](const std::string&) {});
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        if (bilan.convertis != ImportPaginote::fichiers)
+            state.SkipWithError("import failed");
+    }
+    // Two floors: reading what the import touches, and that reading plus deleting the files.
+    const double moyenne = total / static_cast<double>(state.iterations());
+    state.counters["plancher_us"] = p * 1e6;
+    state.counters["suppression_us"] = suppression * 1e6;
+    state.counters["rapport"] = moyenne / p;
+    state.counters["rapport_avec_suppression"] = moyenne / (p + suppression);
+}
+BENCHMARK(BM_importer1000paginote)->Unit(benchmark::kMillisecond);
 
 }
 

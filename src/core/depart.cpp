@@ -43,8 +43,23 @@ depart::depart(Programme& programme, QWidget* zone)
     setGeometry(0, 0, 640, 443);
     setAutoFillBackground(true);
 
-    titre_ = etiquette(this, "Image1", QRect(0, 0, 640, 443), 10);
+    titre_ = etiquette(this, "titre", QRect(0, 0, 640, 443), 10);
     titre_->setScaledContents(true);
+
+    // The import's progress panel: a red box with rounded corners, its caption and one line.
+    forme2_ = new QFrame(this);
+    forme2_->setObjectName("Forme2");
+    forme2_->setGeometry(120, 190, 400, 104);
+    forme2_->setStyleSheet("QFrame#Forme2 { background: #c00000; border: 2px solid #800000; border-radius: 14px; }");
+    forme2_->hide();
+    etiquette5_ = etiquette(forme2_, "Etiquette5", QRect(10, 10, 380, 28), 10);
+    etiquette5_->setAlignment(Qt::AlignCenter);
+    etiquette5_->setStyleSheet("background: transparent; color: white; font-weight: bold;");
+    etiquette5_->setText(QString::fromUtf8("Entr\xC3\xA9" "e de questionnaires pour NORVA-LIVRES"));
+    // 4750 twips wide.
+    image1_ = etiquette(forme2_, "Image1", QRect(42, 48, 316, 40), 10);
+    image1_->setAlignment(Qt::AlignCenter);
+    image1_->setStyleSheet("background: white; color: black; border: 1px solid #800000;");
 
     for (int i = 0; i < 3; ++i) {
         noms_[i] = etiquette(this, QString("Etiquette2(%1)").arg(i), QRect(15 + 205 * i, 414, 200, 20), 9);
@@ -108,10 +123,32 @@ bool depart::charger()
 
     show();
     minuterie1_->setintervalle(1);
-    // Questionnaires waiting in the program folder are imported here once the import exists;
-    // an import sets the interval to 2 ms so that the title does not wait four seconds more.
+    importer();
     minuterie1_->setactif(true);
     return true;
+}
+
+void depart::importer()
+{
+    Module11& g = programme_.g;
+    if (!programme_.importerquestionnaires)
+        return;
+    const std::string message =
+        programme_.importerquestionnaires(g, [this](const std::string& ligne) { progression(ligne); });
+    if (!message.empty())
+        boitemessage(versqstring(message), versqstring(g.titremessage), Icone::aucune, Boutons::ok);
+    forme2_->hide();
+}
+
+void depart::progression(const std::string& ligne)
+{
+    if (forme2_->isHidden()) {
+        forme2_->show();
+        // Files were imported: the title has been seen long enough.
+        minuterie1_->setintervalle(2);
+    }
+    image1_->setText(versqstring(ligne));
+    forme2_->repaint();
 }
 
 bool depart::verifierfichier(const std::string& nom)

@@ -10,8 +10,8 @@ namespace norva {
 class Programme;
 class Minuterie;
 
-// The start screen: the title picture for four seconds, the checks of the data files, the
-// parameters, then the identification screen, or on first use a notice that leads to the
+// The start screen: the title picture for four seconds, the checks of the data files, the import
+// of waiting questionnaires with its progress panel, the parameters, then the identification screen, or on first use a notice that leads to the
 // parameters screen.
 class depart : public QWidget {
     Q_OBJECT
@@ -23,12 +23,17 @@ public:
 
 private:
     bool verifierfichier(const std::string& nom);
+    void importer();
+    void progression(const std::string& ligne);
     void tic();
     void premiereutilisation();
     void continuer();
 
     Programme& programme_;
     QLabel* titre_;
+    QFrame* forme2_;
+    QLabel* etiquette5_;
+    QLabel* image1_;
     QLabel* noms_[3];
     QFrame* cadre_;
     QLabel* etiquette1_;

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/colonneindex.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -105,9 +107,9 @@ struct ProgresLecon {
 // The questionnaire manager's tables of index.liv, indexed by questionnaire number, and the
 // questionnaire it shows (livres/banquelivres.h).
 struct BanqueQuestionnaires {
-    std::vector<std::string> indexcodes;   // positions 1-8 (8 NUL bytes loaded as 8 backslashes)
-    std::vector<std::string> indextitres;  // positions 9-53
-    std::vector<std::string> indexsuites;  // positions 54-60: levels, readers, points
+    ColonneIndex<8> indexcodes;            // positions 1-8 (8 NUL bytes loaded as 8 backslashes)
+    ColonneIndex<45> indextitres;          // positions 9-53
+    ColonneIndex<7> indexsuites;           // positions 54-60: levels, readers, points
     int dernierindex = -1;                 // highest number loaded, -1 for none
     int numquestionnaire = -1;             // -1 for none
     std::string fichequestionnaire;        // its 7160-byte record

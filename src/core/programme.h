@@ -64,6 +64,11 @@ public:
                        const std::function<bool(const std::string& message)>& reessayer)>
         ecrirefiche;
     std::function<void(Module11&)> bilanjour;
+    // The import of the questionnaires waiting in the program folder belongs to the questionnaire
+    // library, which plugs it in: it gives each progress line to `progression` and returns the
+    // message to show at its end (empty when there is nothing to say).
+    std::function<std::string(Module11&, const std::function<void(const std::string&)>& progression)>
+        importerquestionnaires;
 
 private:
     void arreterecrans();

@@ -26,12 +26,9 @@ Lecture lireplage(const std::string& chemin, long decalage, std::size_t nombre, 
 {
     octets.clear();
     const fs::path p = natif(chemin);
-    const Lecture etat = presence(p);
-    if (etat != Lecture::lu)
-        return etat;
     std::ifstream fichier(p, std::ios::binary);
     if (!fichier)
-        return Lecture::echec;
+        return presence(p) == Lecture::absent ? Lecture::absent : Lecture::echec;
     fichier.seekg(0, std::ios::end);
     const long longueur = static_cast<long>(fichier.tellg());
     if (longueur < 0)

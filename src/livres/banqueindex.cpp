@@ -12,16 +12,12 @@ namespace {
 
 // Records of which fewer bytes are in the file are not loaded.
 constexpr std::size_t minimumcharge = 46;
-constexpr std::size_t blocchargement = 530 * tailleindex;
 
 void ajouterenregistrement(Module11& g, std::string_view enregistrement)
 {
-    const std::string complet = enregistrement.size() < tailleindex ? ajuster(enregistrement, tailleindex) : std::string();
-    const std::string_view e = complet.empty() ? enregistrement : std::string_view(complet);
-    const std::string_view code = e.substr(0, taillecode);
-    g.indexcodes.emplace_back(codeestlibre(code) ? codelibre : code);
-    g.indextitres.emplace_back(e.substr(debuttitre, tailletitre));
-    g.indexsuites.emplace_back(e.substr(debutniveaux, taillesuite));
+    g.indexcodes.push_back(enregistrement.substr(0, taillecode));
+    g.indextitres.push_back(enregistrement.substr(debuttitre, tailletitre));
+    g.indexsuites.push_back(enregistrement.substr(debutniveaux, taillesuite));
 }
 
 // A count as the caption writes it: a leading space, and from five digits on a space before
@@ -39,37 +35,28 @@ std::string textecompte(int compte)
 void chargerindex(Module11& g)
 {
     g.codeerreur = 0;
-    g.indexcodes.clear();
-    g.indextitres.clear();
-    g.indexsuites.clear();
-
-    LecteurBlocs index(cheminindex(g), blocchargement);
-    const auto attendus = std::min<long>(index.longueur() / static_cast<long>(tailleindex) + 1, maxquestionnaires);
-    g.indexcodes.reserve(static_cast<std::size_t>(attendus));
-    g.indextitres.reserve(static_cast<std::size_t>(attendus));
-    g.indexsuites.reserve(static_cast<std::size_t>(attendus));
-    std::string reste;
-    std::string bloc;
-    while (g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires) && index.suivant(bloc)) {
-        reste += bloc;
-        std::size_t debut = 0;
-        for (; reste.size() - debut >= tailleindex && g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires);
-             debut += tailleindex)
-            ajouterenregistrement(g, std::string_view(reste).substr(debut, tailleindex));
-        reste.erase(0, debut);
-    }
-    if (index.etat() == Lecture::echec)
+    // One read of the records that can be loaded, then each one taken where it lies.
+    std::string octets;
+    if (lireplage(cheminindex(g), 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, octets) ==
+        Lecture::echec)
         g.codeerreur = 1;
-    else if (reste.size() >= minimumcharge && g.indexcodes.size() < static_cast<std::size_t>(maxquestionnaires))
-        ajouterenregistrement(g, reste);
+    const std::size_t entiers = octets.size() / tailleindex;
+    g.indexcodes.charger(octets, 0, tailleindex, entiers);
+    g.indextitres.charger(octets, debuttitre, tailleindex, entiers);
+    g.indexsuites.charger(octets, debutniveaux, tailleindex, entiers);
+    if (octets.size() % tailleindex >= minimumcharge)
+        ajouterenregistrement(g, ajuster(std::string_view(octets).substr(entiers * tailleindex), tailleindex));
+    for (std::size_t n = 0; n < g.indexcodes.size(); ++n)
+        if (g.indexcodes[n].front() == '\0' && codeestlibre(g.indexcodes[n]))
+            g.indexcodes.placer(n, codelibre);
     g.dernierindex = static_cast<int>(g.indexcodes.size()) - 1;
 }
 
 std::string textebanque(const Module11& g)
 {
     int compte = 0;
-    for (const auto& code : g.indexcodes)
-        if (code != codelibre && !sansespaces(code).empty())
+    for (std::size_t n = 0; n < g.indexcodes.size(); ++n)
+        if (g.indexcodes[n] != codelibre && g.indexcodes[n].find_first_not_of(' ') != std::string_view::npos)
             ++compte;
     if (compte > 1)
         return "NORVA-LIVRES  -- " + textecompte(compte) + " questionnaires";

@@ -1,9 +1,12 @@
 #include "livres/banquelivres.h"
 
 #include "livres/banquefichiers.h"
+#include "platform/cp1252.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace norva {
 namespace {
@@ -15,7 +18,12 @@ bool numerovalide(int numero) { return numero >= 0 && numero < maxquestionnaires
 
 std::string cheminbanque(const Module11& g, const std::string& nom)
 {
-    return fichiers::trouvernom(g.dossierlogiciel, nom).value_or(g.dossierlogiciel + nom);
+    // The name as the layout writes it is the usual case, found without listing the folder.
+    std::string exact = g.dossierlogiciel + nom;
+    std::error_code e;
+    if (std::filesystem::is_regular_file(versutf8(exact), e))
+        return exact;
+    return fichiers::trouvernom(g.dossierlogiciel, nom).value_or(std::move(exact));
 }
 
 // The first record start of `bloc` holding `code`. An occurrence anywhere else (inside a title,
@@ -124,14 +132,14 @@ void ecrirequestionnaire(Module11& g)
     // The tables follow index.liv; a gap before a new record holds NUL bytes, loaded as free.
     if (n > g.dernierindex) {
         const auto taille = static_cast<std::size_t>(n) + 1;
-        g.indexcodes.resize(taille, std::string(codelibre));
+        g.indexcodes.resize(taille, codelibre);
         g.indextitres.resize(taille, std::string(tailletitre, '\0'));
         g.indexsuites.resize(taille, std::string(taillesuite, '\0'));
         g.dernierindex = n;
     }
-    g.indexcodes[n] = enregistrement.substr(0, taillecode);
-    g.indextitres[n] = enregistrement.substr(debuttitre, tailletitre);
-    g.indexsuites[n] = enregistrement.substr(debutniveaux);
+    g.indexcodes.placer(n, enregistrement.substr(0, taillecode));
+    g.indextitres.placer(n, enregistrement.substr(debuttitre, tailletitre));
+    g.indexsuites.placer(n, enregistrement.substr(debutniveaux));
 
     if (fichiers::ecrireoctets(g.fichierquestion, g.positionquestion, fiche, fichiers::SiAbsent::creer))
         g.codeerreur = 0;
@@ -149,15 +157,17 @@ void ajouterlecteur(Module11& g, int numero, int points)
     g.codeerreur = 1;
     if (!numerovalide(numero))
         return;
-    const std::string index = cheminindex(g);
-    std::string enregistrement;
-    if (lireplage(index, positionindex(numero) - 1, tailleindex, enregistrement) != Lecture::lu ||
-        enregistrement.size() < tailleindex)
+    // The record is read and its statistics rewritten through one opening of the file.
+    std::fstream index(std::filesystem::path(versutf8(cheminindex(g))), std::ios::in | std::ios::out | std::ios::binary);
+    std::string enregistrement(tailleindex, ' ');
+    if (!index.seekg(positionindex(numero) - 1) ||
+        !index.read(enregistrement.data(), static_cast<std::streamsize>(tailleindex)))
         return;
     const Entete entete = lireentete(enregistrement);
     const std::string statistiques =
         ecrirelecteurs(entete.lecteurs + 1) + ecrirepoints(entete.points + std::clamp(points, 0, 5));
-    if (fichiers::ecrireoctets(index, positionindex(numero) + static_cast<long>(debutlecteurs), statistiques))
+    if (index.seekp(positionindex(numero) - 1 + static_cast<long>(debutlecteurs)) &&
+        index.write(statistiques.data(), static_cast<std::streamsize>(statistiques.size())) && index.flush())
         g.codeerreur = 0;
 }
 

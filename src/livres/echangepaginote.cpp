@@ -182,9 +182,10 @@ LecturePaginote lirepaginote(std::string_view octets, std::string_view code)
     return lecture;
 }
 
-std::string ecrirepaginote(std::string_view fiche, Hasard& hasard)
+std::string ecrirepaginote(std::string_view fiche, SourceHasard& hasard)
 {
-    const std::string dos = versdos(ajuster(fiche, taillefiche));
+    std::string dos = versdos(ajuster(fiche, taillefiche));
+    std::replace_if(dos.begin(), dos.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     std::vector<std::vector<std::string>> items;
     std::size_t a = reponsesparitem;
     for (int k = 1; k <= nbslots; ++k) {

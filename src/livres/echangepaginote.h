@@ -9,7 +9,7 @@
 // School levels are not part of the format.
 namespace norva {
 
-class Hasard;
+class SourceHasard;
 
 // The book code of a Paginote file: its name without the last four characters, padded with
 // spaces or cut to 8.
@@ -37,7 +37,8 @@ LecturePaginote lirepaginote(std::string_view octets, std::string_view code);
 // The Paginote file of a questionnaire record (Windows-1252, converted here to the DOS code
 // page): the items with at least three answers, each with A answers where A is the smallest
 // number of answers among them (3 or 4); the right answer gets its star and exchanges places with
-// a random one of the A answers.
-std::string ecrirepaginote(std::string_view fiche, Hasard& hasard);
+// a random one of the A answers. A line break inside a text is written as a space, so that it
+// cannot shift the lines of the file.
+std::string ecrirepaginote(std::string_view fiche, SourceHasard& hasard);
 
 }

@@ -3,6 +3,7 @@
 #include "core/programme.h"
 #include "livres/feuille13.h"
 #include "livres/feuille20.h"
+#include "livres/importation.h"
 
 namespace norva {
 
@@ -18,6 +19,9 @@ void enregistrerecranslivres(Programme& programme)
         ecran->charger();
         return ecran;
     });
+    programme.importerquestionnaires = [](Module11& g, const std::function<void(const std::string&)>& progression) {
+        return messageimport(g, importerquestionnaires(g, progression));
+    };
 }
 
 }

@@ -4,7 +4,7 @@ namespace norva {
 
 class Programme;
 
-// Registers the screens of the book questionnaires with the program.
+// Registers the screens of the book questionnaires with the program, and the start-up import.
 void enregistrerecranslivres(Programme& programme);
 
 }

@@ -312,7 +312,7 @@ Feuille13::Code Feuille13::validercode()
     }
     if (numreserve_ >= 0) {
         g.numquestionnaire = numreserve_;
-        g.indexcodes[static_cast<std::size_t>(numreserve_)] = ajuster(code, taillecode);
+        g.indexcodes.placer(static_cast<std::size_t>(numreserve_), code);
     }
     if (g.numquestionnaire < 0) {
         const int numero = numeronouveau(g);
@@ -322,14 +322,14 @@ Feuille13::Code Feuille13::validercode()
             return Code::refuse;
         }
         if (numero > g.dernierindex) {
-            g.indexcodes.emplace_back(taillecode, ' ');
-            g.indextitres.emplace_back(tailletitre, ' ');
-            g.indexsuites.emplace_back(taillesuite, ' ');
+            g.indexcodes.push_back("");
+            g.indextitres.push_back("");
+            g.indexsuites.push_back("");
             g.dernierindex = numero;
         }
         g.numquestionnaire = numreserve_ = numero;
         derniercode_ = code;
-        g.indexcodes[static_cast<std::size_t>(numero)] = ajuster(code, taillecode);
+        g.indexcodes.placer(static_cast<std::size_t>(numero), code);
         placerquestionnaire(g, numero);
         g.fichequestionnaire = fichevide();
     }

@@ -81,8 +81,8 @@ void Feuille13::imprimertitres()
     std::vector<TitreChoisi> titres;
     for (int rang : choisis()) {
         const Trouve& t = trouves_[static_cast<std::size_t>(rang)];
-        titres.push_back({g.indexcodes[static_cast<std::size_t>(t.numero)], g.indextitres[static_cast<std::size_t>(t.numero)],
-                          t.entree});
+        titres.push_back({std::string(g.indexcodes[static_cast<std::size_t>(t.numero)]),
+                          std::string(g.indextitres[static_cast<std::size_t>(t.numero)]), t.entree});
     }
     Imprimante& imprimante = norva::imprimante();
     imprimante.nommerdocument(versqstring(g.dossierlogiciel), u(u8"Titres des livres"));
@@ -154,7 +154,7 @@ void Feuille13::choisirformat(int i)
     etiquette3_->setText(versqstring(
         cp1252(u8"Les questionnaires choisis seront sauvegardés dans des fichiers ")
         + (i == 0 ? cp1252(u8"commençant par « ROVIVIZA. » .") : cp1252(u8"se terminant par « *.TXT » .")) + fl + fl
-        + cp1252(u8"Le lecteur où ces fichiers seront enregistrés devra disposer de plus de ") + tailleecrite(tailleestimee_)
+        + cp1252(u8"Le lecteur où ces fichiers seront enregistrés devra disposer de plus de ") + textetaille(tailleestimee_)
         + " octets de libre."));
     cadre1_[2]->setTitle("Destination");
     placer(cadre1_[2], 16, 180, 608, 100);
@@ -175,23 +175,11 @@ void Feuille13::choisirformat(int i)
 void Feuille13::extraire()
 {
     Module11& g = programme_.g;
-    std::string dossier = sansespaces(verscp1252(QDir::fromNativeSeparators(texte1_[2]->text())));
-    if (dossier.empty()) {
-        message(cp1252(u8"Il faut écrire le nom d'un dossier."));
-        return;
-    }
-    if (dossier.back() != '/')
-        dossier += '/';
-    const auto libre = fichiers::espacelibre(dossier);
-    if (static_cast<long double>(libre.value_or(0)) - tailleestimee_ < 4000) {
-        message(cp1252(u8"Le lecteur choisi ne contient pas suffisamment d'espace libre pour enregistrer le(s) "
-                       u8"fichier(s)."));
+    const Destination destination =
+        preparerdestination(verscp1252(QDir::fromNativeSeparators(texte1_[2]->text())), tailleestimee_);
+    if (!destination.erreur.empty()) {
+        message(destination.erreur);
         texte1_[2]->setFocus();
-        return;
-    }
-    if (!creerdossiers(dossier)) {
-        message(cp1252(u8"Impossible d'écrire."));
-        retourliste();
         return;
     }
     commande3_->hide();
@@ -202,14 +190,13 @@ void Feuille13::extraire()
     std::vector<int> numeros;
     for (int rang : choisis())
         numeros.push_back(trouves_[static_cast<std::size_t>(rang)].numero);
-    const std::string avancement =
-        cp1252(u8" questionnaires copiés sur") + " " + std::to_string(numeros.size()) + ".";
-    const Extraction e = norva::extraire(g, numeros, formatextraction_, dossier, Hasard::instance(), [&](int n) {
-        etiquette3_->setText(versqstring(" " + std::to_string(n) + avancement));
-        etiquette3_->repaint();
-    });
-    if (e.echec)
-        message(cp1252(u8"Impossible d'écrire."));
+    const ResultatExtraction e = norva::extraire(g, numeros, formatextraction_, destination.dossier, Hasard::instance(),
+                                                 [&](const std::string& ligne) {
+                                                     etiquette3_->setText(versqstring(ligne));
+                                                     etiquette3_->repaint();
+                                                 });
+    if (!e.erreur.empty())
+        message(e.erreur);
     retourliste(e.message);
 }
 

@@ -218,7 +218,7 @@ std::vector<Trouve> rechercher(const BanqueQuestionnaires& tables, const Recherc
     std::vector<Candidat> candidats;
     const int dernier = std::min<int>(tables.dernierindex, static_cast<int>(tables.indexcodes.size()) - 1);
     for (int k = 0; k <= dernier; ++k) {
-        const std::string& codebrut = tables.indexcodes[static_cast<std::size_t>(k)];
+        const std::string_view codebrut = tables.indexcodes[static_cast<std::size_t>(k)];
         if (codeestlibre(codebrut))
             continue;
         const std::string_view code = sansespacesfin(codebrut);

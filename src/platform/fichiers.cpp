@@ -136,10 +136,19 @@ std::optional<std::string> lire(const std::string& chemin)
     const fs::path p = natif(chemin);
     if (!fichierregulier(p))
         return std::nullopt;
-    std::ifstream fichier(p, std::ios::binary);
+    std::ifstream fichier(p, std::ios::binary | std::ios::ate);
     if (!fichier)
         return std::nullopt;
-    std::string contenu{std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+    // One read of the size found, then whatever the file may have gained meanwhile.
+    const std::streamoff taille = fichier.tellg();
+    std::string contenu(taille > 0 ? static_cast<std::size_t>(taille) : 0, '\0');
+    fichier.seekg(0);
+    fichier.read(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    contenu.resize(static_cast<std::size_t>(fichier.gcount()));
+    if (fichier.bad())
+        return std::nullopt;
+    fichier.clear();
+    contenu.append(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
     if (fichier.bad())
         return std::nullopt;
     return contenu;

@@ -7,6 +7,7 @@
 #include "platform/hasard.h"
 #include "platform/texte.h"
 #include "support/dossiertemp.h"
+#include "livres/lignes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,7 @@
 namespace norva {
 namespace {
 
-std::string lignes(const std::vector<std::string>& texte)
-{
-    std::string octets;
-    for (const auto& ligne : texte)
-        octets += ligne + "\r\n";
-    return octets;
-}
+using tests::lignes;
 
 std::string item(const LecturePaginote& lecture, int k) { return sansespaces(itemfiche(lecture.fiche, k)); }
 

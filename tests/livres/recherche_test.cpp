@@ -124,8 +124,8 @@ TEST(Recherche, MissingTitlesLevelsAndReaders)
     const std::vector<Livre> livres = {{"SANS", ""}, {"AVEC", "Titre", 0, 3, 2, 8}, {"ZZZ", ""}};
     EXPECT_EQ(chercher(livres, sanstitre, "0", "S", ""), (std::vector<std::string>{"SANS"}));
     BanqueQuestionnaires b = tables(livres);
-    b.indexsuites[0][0] = ' ';
-    b.indexsuites[2][0] = '\0';
+    b.indexsuites.placer(0, " " + std::string(b.indexsuites[0].substr(1)));
+    b.indexsuites.placer(2, std::string(1, '\0') + std::string(b.indexsuites[2].substr(1)));
     EXPECT_EQ(entrees(rechercher(b, lirerecherche(sansniveau, "0", "Z", ""))),
               (std::vector<std::string>{"[SANS] -- ", "[ZZZ] -- "}));
     EXPECT_EQ(chercher(livres, nonlus, "0", "Z", ""), (std::vector<std::string>{"[SANS] -- ", "[ZZZ] -- "}));
@@ -134,7 +134,7 @@ TEST(Recherche, MissingTitlesLevelsAndReaders)
 TEST(Recherche, FreeNumbersAreNeverListed)
 {
     BanqueQuestionnaires b = tables({{"A", "Un"}, {"B", ""}});
-    b.indexcodes[1] = std::string(codelibre);
+    b.indexcodes.placer(1, codelibre);
     b.indextitres[1] = std::string(tailletitre, ' ');
     for (int critere : {sanstitre, sansniveau, nonlus, caracterescode})
         EXPECT_EQ(rechercher(b, lirerecherche(critere, "\\", "\\\\", "\\")).size(), 0u) << critere;
