@@ -79,7 +79,7 @@ TEST_F(EditeurSequences, OpensFromTheManagementMenuOnTheChooser)
     EXPECT_EQ(liste()->count(), 32);
     EXPECT_EQ(liste()->itemText(31), "32");
     EXPECT_EQ(etiquette("Etiquette2(0)")->text(), u("Titre de la séquence 1"));
-    EXPECT_EQ(titre()->text(), u("Début du primaire"));
+    EXPECT_EQ(titre()->text(), u("CP – début d'année"));
     EXPECT_FALSE(lecons()->isVisible());
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(bouton(QString("Commande3(%1)").arg(i).toLatin1())->isVisible()) << i;
@@ -88,7 +88,7 @@ TEST_F(EditeurSequences, OpensFromTheManagementMenuOnTheChooser)
 
     liste()->setCurrentIndex(2);
     EXPECT_EQ(etiquette("Etiquette2(0)")->text(), u("Titre de la séquence 3"));
-    EXPECT_EQ(titre()->text(), u("Fin du primaire"));
+    EXPECT_EQ(titre()->text(), u("CP – fin d'année"));
 }
 
 // The teacher types a title and lessons; the lessons are kept as the saving reads them, and come
