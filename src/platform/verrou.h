@@ -1,0 +1,37 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+// Exclusive locks shared by every program that opens the same file, on this computer or another
+// one reaching the file through a network share: open-file-description byte-range locks
+// (F_OFD_SETLK), which NFS and SMB mounts carry to the server. A lock belongs to its Verrou: two
+// Verrous of one program on the same bytes exclude each other as two programs do, and the lock
+// goes when its Verrou is destroyed or the program ends, however it ends.
+namespace norva {
+
+class Verrou {
+public:
+    Verrou() = default;
+    Verrou(Verrou&& autre) noexcept;
+    Verrou& operator=(Verrou&& autre) noexcept;
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+    ~Verrou();
+
+    // Tries, for at most `attente`, to lock `longueur` bytes from byte offset `debut` (counted from
+    // 0; a length of 0 runs to the end of the file and beyond) of the file `chemin` (program text),
+    // which is created empty when missing. The bytes need not exist: a lock may lie beyond the end.
+    // The result holds no lock when the time ran out or the file could not be opened.
+    static Verrou prendre(const std::string& chemin, long debut, long longueur,
+                          std::chrono::milliseconds attente);
+
+    bool tenu() const { return fd_ >= 0; }
+    // Gives the lock back at once.
+    void rendre();
+
+private:
+    explicit Verrou(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+}
