@@ -73,4 +73,11 @@ Verrou Verrou::prendre(const std::string& chemin, long debut, long longueur,
     return Verrou(fd);
 }
 
+std::string fichieroccupe(const std::string& nomfichier)
+{
+    // "Ce fichier est utilisé par un autre ordinateur…", then the file and what to do.
+    return "Ce fichier est utilis\xE9 par un autre ordinateur\x85\r\n\xAB" + nomfichier
+           + "\xBB\r\n\r\nCliquez sur \xAB R\xE9" "essayer \xBB dans un instant, ou sur \xAB Annuler \xBB.";
+}
+
 }

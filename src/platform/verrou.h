@@ -34,4 +34,12 @@ private:
     int fd_ = -1;
 };
 
+// How long a program waits for a file another computer is writing before it asks the user: the
+// writes it waits for take milliseconds, so three seconds means the other computer is stuck.
+inline constexpr std::chrono::milliseconds attenteverrou{3000};
+
+// The message offered with Retry and Cancel when that time ran out, naming the file (program
+// text, Windows-1252).
+std::string fichieroccupe(const std::string& nomfichier);
+
 }
