@@ -2,6 +2,7 @@
 #include "core/colonneindex.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,10 @@ struct Module11 : Parametres, Acces, Eleve, Parcours, LeconCourante, ProgresLeco
     std::string texteprovisoire1;  // scratch texts cleared by reinitialiser
     std::string texteprovisoire2;
     int codeerreur = 0;            // status word of the file procedures
+    // Asked, with a message naming the file, when another computer has kept a shared file locked
+    // too long: true to wait again. The program shows Retry / Cancel; without it, a file
+    // procedure gives up after one wait.
+    std::function<bool(const std::string& message)> reessaiverrou;
 
     // Look and scale.
     int couleurfond = 0xC0C000;    // &HBBGGRR

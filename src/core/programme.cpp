@@ -36,6 +36,11 @@ Programme::Programme(const MesureEcran& mesure)
         return StyleBoites{versqstring(g.policeactivites), taillemessages * g.echelle, g.echelle,
                            static_cast<std::uint32_t>(g.couleurfond)};
     });
+    // A shared file another computer keeps locked: the user says whether to wait again.
+    g.reessaiverrou = [this](const std::string& message) {
+        return boitemessage(versqstring(message), versqstring(g.titremessage), Icone::avertissement,
+                            Boutons::reessayerannuler) == Reponse::reessayer;
+    };
 }
 
 Programme::~Programme() { definirstyleboites({}); }

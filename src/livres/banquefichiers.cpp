@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace norva {
@@ -46,7 +47,7 @@ Lecture lireplage(const std::string& chemin, long decalage, std::size_t nombre, 
     return Lecture::lu;
 }
 
-LecteurBlocs::LecteurBlocs(const std::string& chemin, std::size_t taillebloc) : taillebloc_(taillebloc)
+LecteurBlocs::LecteurBlocs(const std::string& chemin, std::size_t taillebloc, long maximum) : taillebloc_(taillebloc)
 {
     const fs::path p = natif(chemin);
     etat_ = presence(p);
@@ -54,7 +55,7 @@ LecteurBlocs::LecteurBlocs(const std::string& chemin, std::size_t taillebloc) : 
         return;
     fichier_.open(p, std::ios::binary);
     fichier_.seekg(0, std::ios::end);
-    longueur_ = static_cast<long>(fichier_.tellg());
+    longueur_ = std::min(static_cast<long>(fichier_.tellg()), maximum);
     fichier_.seekg(0);
     if (!fichier_ || longueur_ < 0) {
         etat_ = Lecture::echec;

@@ -14,10 +14,11 @@ enum class Lecture { lu, absent, echec };
 // Up to `nombre` bytes from byte offset `decalage`; fewer (maybe none) at the end of the file.
 Lecture lireplage(const std::string& chemin, long decalage, std::size_t nombre, std::string& octets);
 
-// A file read from its start in blocks of a fixed size.
+// A file read from its start in blocks of a fixed size, up to `maximum` bytes: what lies beyond
+// is never read, and `longueur()` is that of the part read.
 class LecteurBlocs {
 public:
-    LecteurBlocs(const std::string& chemin, std::size_t taillebloc);
+    LecteurBlocs(const std::string& chemin, std::size_t taillebloc, long maximum);
     Lecture etat() const { return etat_; }
     long longueur() const { return longueur_; }
     // The next block (the last one may be shorter); false at the end of the file, or on a

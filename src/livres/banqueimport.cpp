@@ -1,24 +1,35 @@
 #include "livres/banqueimport.h"
 
+#include "livres/banquefichiers.h"
 #include "livres/banqueformat.h"
 #include "livres/banquelivres.h"
-#include "platform/cp1252.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace norva {
+namespace {
 
-BanqueImport::BanqueImport(const Module11& g) : g_(g), cheminindex_(cheminindex(g))
+std::string nomdans(const Module11& g, const std::string& chemin) { return chemin.substr(g.dossierlogiciel.size()); }
+
+}
+
+BanqueImport::BanqueImport(const Module11& g)
+    : g_(g), acces_(g, AccesBanque::Mode::ecriture), cheminindex_(cheminindex(g))
 {
-    if (fichiers::trouvernom(g.dossierlogiciel, std::string(nomindex))) {
-        auto octets = fichiers::lire(cheminindex_);
-        lue_ = octets.has_value();
-        indexliv_ = std::move(octets).value_or("");
+    lue_ = acces_.tenu() &&
+           lireplage(cheminindex_, 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, indexliv_) !=
+               Lecture::echec;
+    if (!lue_) {
+        indexliv_.clear();
+        return;
+    }
+    if (const std::size_t reste = indexliv_.size() % tailleindex; reste != 0) {
+        debutcomplete_ = indexliv_.size();
+        indexliv_.append(tailleindex - reste, ' ');
     }
     codes_.reserve(static_cast<std::size_t>(nombre()) + 1);
-    for (int n = 0; static_cast<std::size_t>(n) * tailleindex + taillecode <= indexliv_.size(); ++n)
+    for (int n = 0; n < nombre(); ++n)
         indexer(n);
 }
 
@@ -53,10 +64,7 @@ BanqueImport::Place BanqueImport::placer(std::string_view code) const
     return {nombre(), false};
 }
 
-int BanqueImport::nombre() const
-{
-    return static_cast<int>((indexliv_.size() + tailleindex - 1) / tailleindex);
-}
+int BanqueImport::nombre() const { return static_cast<int>(indexliv_.size() / tailleindex); }
 
 std::string BanqueImport::index(int numero) const
 {
@@ -78,84 +86,68 @@ std::string_view BanqueImport::code(int numero) const
     return debut < indexliv_.size() ? std::string_view(indexliv_).substr(debut, taillecode) : std::string_view();
 }
 
-std::fstream& BanqueImport::ouvrir(const std::string& chemin)
-{
-    auto trouve = ouverts_.find(chemin);
-    if (trouve != ouverts_.end())
-        return trouve->second;
-    const std::filesystem::path p(versutf8(chemin));
-    std::fstream& fichier = ouverts_[chemin];
-    fichier.open(p, std::ios::in | std::ios::out | std::ios::binary);
-    if (!fichier.is_open() && !std::filesystem::exists(p)) {
-        std::ofstream(p, std::ios::binary);
-        fichier.open(p, std::ios::in | std::ios::out | std::ios::binary);
-    }
-    return fichier;
-}
-
 void BanqueImport::ecrireindex(int numero, std::string_view enregistrement)
 {
     if (numero < 0 || numero >= maxquestionnaires)
         return;
     const std::size_t debut = static_cast<std::size_t>(numero) * tailleindex;
-    // A new record past a record cut short, or past a gap, leaves NUL bytes, as the file does.
+    // A new record past a gap leaves NUL bytes, as the file does.
     if (indexliv_.size() < debut + tailleindex)
         indexliv_.resize(debut + tailleindex, '\0');
     indexliv_.replace(debut, tailleindex, ajuster(enregistrement, tailleindex));
     debutchange_ = std::min(debutchange_, debut);
     finchange_ = std::max(finchange_, debut + tailleindex);
+    if (debutcomplete_ != std::string::npos) {
+        debutchange_ = std::min(debutchange_, debutcomplete_);
+        finchange_ = std::max(finchange_, debutcomplete_ / tailleindex * tailleindex + tailleindex);
+    }
     indexer(numero);
 }
 
-bool BanqueImport::enregistrer()
-{
-    for (auto& [chemin, fichier] : ouverts_)
-        if (!fichier.flush())
-            echec_ = true;
-    if (debutchange_ < finchange_) {
-        std::fstream& fichier = ouvrir(cheminindex_);
-        fichier.clear();
-        if (!fichier.is_open() || !fichier.seekp(static_cast<std::streamoff>(debutchange_)) ||
-            !fichier.write(indexliv_.data() + debutchange_, static_cast<std::streamsize>(finchange_ - debutchange_)) ||
-            !fichier.flush())
-            return false;
-        debutchange_ = std::string::npos;
-        finchange_ = 0;
-    }
-    return !echec_;
-}
-
-bool BanqueImport::ecrirequestion(int numero, std::string_view octets, std::size_t decalage)
+void BanqueImport::ecrirequestion(int numero, std::string_view octets)
 {
     if (numero < 0 || numero >= maxquestionnaires)
-        return false;
-    std::fstream& fichier = ouvrir(cheminquestion(numero));
-    fichier.clear();
-    if (!fichier.is_open() || !fichier.seekp(positionquestion(numero) - 1 + static_cast<long>(decalage)) ||
-        !fichier.write(octets.data(), static_cast<std::streamsize>(octets.size())))
-        return false;
-    if (decalage == 0)
-        entetes_[numero] = octets.substr(0, std::min(octets.size(), tailleindex));
-    else
-        entetes_.erase(numero);
-    return true;
+        return;
+    octets = octets.substr(0, taillefiche);
+    std::string& fiche = fiches_[numero];
+    enattente_ -= fiche.size();
+    if (fiche.size() < octets.size())
+        fiche.resize(octets.size());
+    fiche.replace(0, octets.size(), octets);
+    enattente_ += fiche.size();
 }
 
 std::string BanqueImport::lirequestion(int numero, std::size_t nombre)
 {
-    if (const auto ecrit = entetes_.find(numero); ecrit != entetes_.end() && ecrit->second.size() >= nombre)
-        return ecrit->second.substr(0, nombre);
-    std::string octets(nombre, ' ');
-    const std::string& chemin = cheminquestion(numero);
-    if (!ouverts_.contains(chemin) && !fichiers::existe(chemin))
-        return octets;
-    std::fstream& fichier = ouvrir(chemin);
-    fichier.clear();
-    if (fichier.is_open() && fichier.seekg(positionquestion(numero) - 1)) {
-        fichier.read(octets.data(), static_cast<std::streamsize>(nombre));
-        std::fill(octets.begin() + fichier.gcount(), octets.end(), ' ');
-    }
+    nombre = std::min(nombre, taillefiche);
+    std::string octets;
+    const auto ecrit = fiches_.find(numero);
+    if (ecrit == fiches_.end() || ecrit->second.size() < nombre)
+        lireplage(cheminquestion(numero), positionquestion(numero) - 1, nombre, octets);
+    octets.resize(nombre, ' ');
+    if (ecrit != fiches_.end())
+        octets.replace(0, std::min(nombre, ecrit->second.size()), ecrit->second, 0, nombre);
     return octets;
+}
+
+bool BanqueImport::enregistrer()
+{
+    if (!lue_)
+        return false;
+    Journal journal(cheminjournalbanque(g_));
+    if (debutchange_ < finchange_)
+        journal.ecrire(nomdans(g_, cheminindex_), static_cast<long>(debutchange_),
+                       std::string_view(indexliv_).substr(debutchange_, finchange_ - debutchange_));
+    for (const auto& [numero, fiche] : fiches_)
+        journal.ecrire(nomdans(g_, cheminquestion(numero)), positionquestion(numero) - 1, fiche);
+    if (!journal.vide() && !journal.valider())
+        return false;
+    debutchange_ = std::string::npos;
+    finchange_ = 0;
+    debutcomplete_ = std::string::npos;
+    fiches_.clear();
+    enattente_ = 0;
+    return true;
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/module11.h"
+#include "livres/accesbanque.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -10,16 +10,18 @@
 
 // The questionnaire bank as the start-up import works on it: index.liv read once and followed
 // in memory as records are written, so that placing a thousand questionnaires does not read the
-// index a thousand times, and the bank files kept open until the import ends. The index records
-// changed are written together by `enregistrer`, which the import calls before it deletes the
-// files it imported: a questionnaire whose index record was not written is imported again at the
-// next start.
+// index a thousand times. The bank is held for the whole import (other computers wait), and the
+// records changed are kept until `enregistrer` writes them all together through the bank's
+// journal, which the import calls before it deletes the files it imported: a crash, or a disk
+// that fills up, leaves the bank as it was before that call or as it is after it, and the files
+// not yet deleted are imported again at the next start.
 namespace norva {
 
 class BanqueImport {
 public:
-    // Reads index.liv (a missing one is an empty bank); `lue()` is false when it exists and
-    // cannot be read.
+    // Waits for the bank and reads index.liv (a missing one is an empty bank, and only its first
+    // 20 000 records count); `lue()` is false when the bank cannot be had or index.liv cannot be
+    // read.
     explicit BanqueImport(const Module11& g);
     BanqueImport(const BanqueImport&) = delete;
     BanqueImport& operator=(const BanqueImport&) = delete;
@@ -41,26 +43,30 @@ public:
     int nombre() const;
     // Index record n as it stands (60 bytes, spaces beyond the end of the file).
     std::string index(int numero) const;
-    // Its code as the file holds it: 8 bytes, fewer for a last record cut short.
+    // Its code: 8 bytes (a last record cut short is read completed with spaces), none beyond the
+    // end of the file.
     std::string_view code(int numero) const;
 
     // Changes the whole 60-byte index record n (a new record past the end grows the file, a gap
-    // reading as NUL bytes).
+    // reading as NUL bytes; a last record cut short is first completed with spaces).
     void ecrireindex(int numero, std::string_view enregistrement);
-    // Writes the index records changed since the last call and flushes the questionnaire files;
-    // false when a bank file cannot be written.
-    bool enregistrer();
-    // Writes `octets` into questionnaire record n from its byte `decalage`; false on failure.
-    bool ecrirequestion(int numero, std::string_view octets, std::size_t decalage = 0);
-    // The first `nombre` bytes of questionnaire record n, spaces where the file holds none.
+    // Writes `octets` over the first bytes of questionnaire record n.
+    void ecrirequestion(int numero, std::string_view octets);
+    // The first `nombre` bytes of questionnaire record n as written so far, spaces where the
+    // file holds none.
     std::string lirequestion(int numero, std::size_t nombre);
+    // Bytes waiting to be written.
+    std::size_t enattente() const { return enattente_; }
+    // Writes every change since the last call, all together; false when the bank could not be
+    // written (it is then as it was at the last call).
+    bool enregistrer();
 
 private:
     const std::string& cheminquestion(int numero);
-    std::fstream& ouvrir(const std::string& chemin);
     void indexer(int numero);
 
     const Module11& g_;
+    AccesBanque acces_;
     std::string indexliv_;
     std::string cheminindex_;
     bool lue_ = true;
@@ -68,11 +74,12 @@ private:
     std::set<int> libres_;
     std::size_t debutchange_ = std::string::npos;
     std::size_t finchange_ = 0;
-    bool echec_ = false;
-    // The first bytes of the records this import wrote, so that they need not be read back.
-    std::unordered_map<int, std::string> entetes_;
+    // A last record cut short, completed in memory: written with the first change.
+    std::size_t debutcomplete_ = std::string::npos;
+    // The first bytes of the questionnaire records changed, by number.
+    std::map<int, std::string> fiches_;
+    std::size_t enattente_ = 0;
     std::map<int, std::string> cheminsquestions_;
-    std::map<std::string, std::fstream> ouverts_;
 };
 
 }

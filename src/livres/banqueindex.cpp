@@ -1,5 +1,6 @@
 #include "livres/banqueindex.h"
 
+#include "livres/accesbanque.h"
 #include "livres/banquefichiers.h"
 #include "livres/banqueformat.h"
 #include "livres/banquelivres.h"
@@ -37,8 +38,10 @@ void chargerindex(Module11& g)
     g.codeerreur = 0;
     // One read of the records that can be loaded, then each one taken where it lies.
     std::string octets;
-    if (lireplage(cheminindex(g), 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, octets) ==
-        Lecture::echec)
+    const AccesBanque acces(g, AccesBanque::Mode::lecture);
+    if (!acces.tenu() ||
+        lireplage(cheminindex(g), 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, octets) ==
+            Lecture::echec)
         g.codeerreur = 1;
     const std::size_t entiers = octets.size() / tailleindex;
     g.indexcodes.charger(octets, 0, tailleindex, entiers);

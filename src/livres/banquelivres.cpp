@@ -1,5 +1,6 @@
 #include "livres/banquelivres.h"
 
+#include "livres/accesbanque.h"
 #include "livres/banquefichiers.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
@@ -38,20 +39,17 @@ std::size_t cherchercode(std::string_view bloc, std::string_view code)
 
 std::string texteniveau(int niveau) { return std::to_string(niveau); }
 
-}
+// The bank holds 20 000 records: bytes of index.liv beyond them are never read.
+constexpr long tailleindexmax = static_cast<long>(maxquestionnaires) * static_cast<long>(tailleindex);
 
-std::string cheminindex(const Module11& g) { return cheminbanque(g, std::string(nomindex)); }
+// The name of a bank file within the program folder, as the journal writes it.
+std::string nomdans(const Module11& g, const std::string& chemin) { return chemin.substr(g.dossierlogiciel.size()); }
 
-std::string cheminquestion(const Module11& g, int numero)
-{
-    return cheminbanque(g, nomfichierquestion(numero));
-}
-
-int chercherlivre(Module11& g, std::string_view code)
+int chercherlivresansverrou(Module11& g, std::string_view code)
 {
     g.codeerreur = 0;
     const std::string cle = ajuster(code, taillecode);
-    LecteurBlocs index(cheminindex(g), blocrecherche);
+    LecteurBlocs index(cheminindex(g), blocrecherche, tailleindexmax);
     std::string bloc;
     while (index.suivant(bloc)) {
         const std::size_t p = cherchercode(bloc, cle);
@@ -65,10 +63,136 @@ int chercherlivre(Module11& g, std::string_view code)
     return -1;
 }
 
+int nombresansverrou(Module11& g)
+{
+    g.codeerreur = 0;
+    const std::string index = cheminindex(g);
+    if (!fichiers::existe(index))
+        return 0;
+    const auto longueur = fichiers::longueur(index);
+    if (!longueur) {
+        g.codeerreur = 1;
+        return 0;
+    }
+    const long pris = std::min(*longueur, tailleindexmax);
+    return static_cast<int>((pris + static_cast<long>(tailleindex) - 1) / static_cast<long>(tailleindex));
+}
+
+// The number a new questionnaire takes when the one the manager's tables gave it was taken by
+// another computer meanwhile: the first free record of index.liv, else the one after the last.
+int numerolibresurdisque(Module11& g)
+{
+    const int libre = chercherlivresansverrou(g, codelibre);
+    if (libre >= 0 || g.codeerreur)
+        return libre;
+    const std::string chemin = cheminindex(g);
+    const auto longueur = fichiers::existe(chemin) ? fichiers::longueur(chemin) : std::optional<long>(0);
+    if (!longueur)
+        return -1;
+    const long suivant = (*longueur + static_cast<long>(tailleindex) - 1) / static_cast<long>(tailleindex);
+    return suivant < maxquestionnaires ? static_cast<int>(suivant) : -1;
+}
+
+// Whether index.liv holds at number n another questionnaire than the new one of code `code`:
+// another computer took the number since this one chose it.
+bool prisailleurs(std::string_view surdisque, std::string_view code)
+{
+    if (surdisque.size() < taillecode)
+        return false;
+    const std::string_view ancien = surdisque.substr(0, taillecode);
+    return !codeestlibre(ancien) && ancien.find_first_not_of(' ') != std::string_view::npos && ancien != code;
+}
+
+void stocker(Module11& g, bool nouveau)
+{
+    g.codeerreur = 1;
+    if (!numerovalide(g.numquestionnaire))
+        return;
+    const AccesBanque acces(g, AccesBanque::Mode::ecriture);
+    if (!acces.tenu())
+        return;
+    const std::string fiche = ajuster(g.fichequestionnaire, taillefiche);
+    const bool liberation = fiche.compare(0, taillecode, codelibre) == 0;
+    const std::string index = cheminindex(g);
+
+    std::string ancien;
+    if (lireplage(index, positionindex(g.numquestionnaire) - 1, tailleindex, ancien) == Lecture::echec)
+        return;
+    const int choisi = g.numquestionnaire;
+    const std::string occupant = ancien;
+    if (nouveau && !liberation && prisailleurs(ancien, std::string_view(fiche).substr(0, taillecode))) {
+        const int libre = numerolibresurdisque(g);
+        g.codeerreur = 1;
+        if (libre < 0 || lireplage(index, positionindex(libre) - 1, tailleindex, ancien) == Lecture::echec)
+            return;
+        g.numquestionnaire = libre;
+    }
+    const int n = g.numquestionnaire;
+    placerquestionnaire(g, n);
+
+    // A record the file does not hold whole is new; it is written whole, as is a freed one.
+    const bool entier = ancien.size() < tailleindex || liberation;
+    const std::string statistiques = entier ? std::string(5, ' ') : ancien.substr(debutlecteurs);
+    const std::string enregistrement = fiche.substr(0, tailleentete) + statistiques;
+
+    Journal journal(cheminjournalbanque(g));
+    // A last record cut short is completed with spaces, as the tables loaded it.
+    const long longueur = fichiers::existe(index) ? fichiers::longueur(index).value_or(0) : 0;
+    if (const long reste = longueur % static_cast<long>(tailleindex); reste != 0 && longueur < tailleindexmax)
+        journal.ecrire(nomdans(g, index), longueur, std::string(tailleindex - static_cast<std::size_t>(reste), ' '));
+    journal.ecrire(nomdans(g, index), positionindex(n) - 1, entier ? enregistrement : enregistrement.substr(0, tailleentete));
+    journal.ecrire(nomdans(g, g.fichierquestion), g.positionquestion - 1, fiche);
+    if (!journal.valider())
+        return;
+
+    // The tables follow index.liv; a gap before a new record holds NUL bytes, loaded as free.
+    if (n > g.dernierindex) {
+        const auto taille = static_cast<std::size_t>(n) + 1;
+        g.indexcodes.resize(taille, codelibre);
+        g.indextitres.resize(taille, std::string(tailletitre, '\0'));
+        g.indexsuites.resize(taille, std::string(taillesuite, '\0'));
+        g.dernierindex = n;
+    }
+    g.indexcodes.placer(n, enregistrement.substr(0, taillecode));
+    g.indextitres.placer(n, enregistrement.substr(debuttitre, tailletitre));
+    g.indexsuites.placer(n, enregistrement.substr(debutniveaux));
+    // The number first chosen shows the questionnaire another computer put there.
+    if (choisi != n && static_cast<std::size_t>(choisi) < g.indexcodes.size()) {
+        g.indexcodes.placer(static_cast<std::size_t>(choisi), std::string_view(occupant).substr(0, taillecode));
+        g.indextitres.placer(static_cast<std::size_t>(choisi), std::string_view(occupant).substr(debuttitre, tailletitre));
+        g.indexsuites.placer(static_cast<std::size_t>(choisi), std::string_view(occupant).substr(debutniveaux));
+    }
+    g.codeerreur = 0;
+}
+
+}
+
+std::string cheminindex(const Module11& g) { return cheminbanque(g, std::string(nomindex)); }
+
+std::string cheminquestion(const Module11& g, int numero)
+{
+    return cheminbanque(g, nomfichierquestion(numero));
+}
+
+int chercherlivre(Module11& g, std::string_view code)
+{
+    const AccesBanque acces(g, AccesBanque::Mode::lecture);
+    if (!acces.tenu()) {
+        g.codeerreur = 1;
+        return -1;
+    }
+    return chercherlivresansverrou(g, code);
+}
+
 std::string lireindex(Module11& g, int numero)
 {
     g.codeerreur = 0;
     std::string enregistrement;
+    const AccesBanque acces(g, AccesBanque::Mode::lecture);
+    if (!acces.tenu()) {
+        g.codeerreur = 1;
+        return std::string(tailleindex, ' ');
+    }
     if (numerovalide(numero) &&
         lireplage(cheminindex(g), positionindex(numero) - 1, tailleindex, enregistrement) == Lecture::echec)
         g.codeerreur = 1;
@@ -86,12 +210,22 @@ Questionnaire lirequestionnaire(Module11& g, int numero)
     }
     q.fichier = cheminquestion(g, numero);
     q.position = positionquestion(numero);
-    lireplage(q.fichier, q.position - 1, taillefiche, q.fiche);
+    std::string index;
+    {
+        // Both records under one lock, so that they are those of one questionnaire.
+        const AccesBanque acces(g, AccesBanque::Mode::lecture);
+        if (acces.tenu()) {
+            lireplage(q.fichier, q.position - 1, taillefiche, q.fiche);
+            g.codeerreur = lireplage(cheminindex(g), positionindex(numero) - 1, tailleindex, index) == Lecture::echec;
+        } else
+            g.codeerreur = 1;
+    }
     if (q.fiche.empty() || q.fiche[0] == '\0')
         q.fiche = fichevide();
     q.fiche.resize(taillefiche, ' ');
+    index.resize(tailleindex, ' ');
 
-    const Entete entete = lireentete(lireindex(g, numero));
+    const Entete entete = lireentete(index);
     q.code = entete.code;
     q.niveaubas = texteniveau(entete.niveaubas);
     q.niveauhaut = texteniveau(entete.niveauhaut);
@@ -108,42 +242,10 @@ void placerquestionnaire(Module11& g, int numero)
     g.positionquestion = positionquestion(numero);
 }
 
-void ecrirequestionnaire(Module11& g)
-{
-    g.codeerreur = 1;
-    const int n = g.numquestionnaire;
-    if (!numerovalide(n))
-        return;
-    placerquestionnaire(g, n);
-    const std::string fiche = ajuster(g.fichequestionnaire, taillefiche);
-    const std::string index = cheminindex(g);
+void ecrirequestionnaire(Module11& g) { stocker(g, false); }
 
-    std::string ancien;
-    if (lireplage(index, positionindex(n) - 1, tailleindex, ancien) == Lecture::echec)
-        return;
-    // A record the file does not hold whole is new; it is written whole, as is a freed one.
-    const bool entier = ancien.size() < tailleindex || fiche.compare(0, taillecode, codelibre) == 0;
-    const std::string statistiques = entier ? std::string(5, ' ') : ancien.substr(debutlecteurs);
-    const std::string enregistrement = fiche.substr(0, tailleentete) + statistiques;
-    const std::string aecrire = entier ? enregistrement : enregistrement.substr(0, tailleentete);
-    if (!fichiers::ecrireoctets(index, positionindex(n), aecrire, fichiers::SiAbsent::creer))
-        return;
+void creerquestionnaire(Module11& g) { stocker(g, true); }
 
-    // The tables follow index.liv; a gap before a new record holds NUL bytes, loaded as free.
-    if (n > g.dernierindex) {
-        const auto taille = static_cast<std::size_t>(n) + 1;
-        g.indexcodes.resize(taille, codelibre);
-        g.indextitres.resize(taille, std::string(tailletitre, '\0'));
-        g.indexsuites.resize(taille, std::string(taillesuite, '\0'));
-        g.dernierindex = n;
-    }
-    g.indexcodes.placer(n, enregistrement.substr(0, taillecode));
-    g.indextitres.placer(n, enregistrement.substr(debuttitre, tailletitre));
-    g.indexsuites.placer(n, enregistrement.substr(debutniveaux));
-
-    if (fichiers::ecrireoctets(g.fichierquestion, g.positionquestion, fiche, fichiers::SiAbsent::creer))
-        g.codeerreur = 0;
-}
 
 void libererquestionnaire(Module11& g, int numero)
 {
@@ -157,7 +259,11 @@ void ajouterlecteur(Module11& g, int numero, int points)
     g.codeerreur = 1;
     if (!numerovalide(numero))
         return;
-    // The record is read and its statistics rewritten through one opening of the file.
+    const AccesBanque acces(g, AccesBanque::Mode::ecriture);
+    if (!acces.tenu())
+        return;
+    // The record is read and its statistics rewritten through one opening of the file; the five
+    // bytes go in one write, which a program stopping cannot cut.
     std::fstream index(std::filesystem::path(versutf8(cheminindex(g))), std::ios::in | std::ios::out | std::ios::binary);
     std::string enregistrement(tailleindex, ' ');
     if (!index.seekg(positionindex(numero) - 1) ||
@@ -173,16 +279,12 @@ void ajouterlecteur(Module11& g, int numero, int points)
 
 int nombrequestionnaires(Module11& g)
 {
-    g.codeerreur = 0;
-    const std::string index = cheminindex(g);
-    if (!fichiers::existe(index))
-        return 0;
-    const auto longueur = fichiers::longueur(index);
-    if (!longueur) {
+    const AccesBanque acces(g, AccesBanque::Mode::lecture);
+    if (!acces.tenu()) {
         g.codeerreur = 1;
         return 0;
     }
-    return static_cast<int>((*longueur + static_cast<long>(tailleindex) - 1) / static_cast<long>(tailleindex));
+    return nombresansverrou(g);
 }
 
 Place placeimport(Module11& g, std::string_view code)
@@ -197,22 +299,32 @@ Place placeimport(Module11& g, std::string_view code)
     return {suivant, false};
 }
 
-void ecrireindex(Module11& g, int numero, std::string_view enregistrement)
+namespace {
+
+void ecrireenregistrement(Module11& g, int numero, const std::string& chemin, long position, std::string_view octets)
 {
     g.codeerreur = 1;
-    if (numerovalide(numero) &&
-        fichiers::ecrireoctets(cheminindex(g), positionindex(numero), ajuster(enregistrement, tailleindex),
-                               fichiers::SiAbsent::creer))
+    if (!numerovalide(numero))
+        return;
+    const AccesBanque acces(g, AccesBanque::Mode::ecriture);
+    if (!acces.tenu())
+        return;
+    Journal journal(cheminjournalbanque(g));
+    journal.ecrire(nomdans(g, chemin), position - 1, octets);
+    if (journal.valider())
         g.codeerreur = 0;
+}
+
+}
+
+void ecrireindex(Module11& g, int numero, std::string_view enregistrement)
+{
+    ecrireenregistrement(g, numero, cheminindex(g), positionindex(numero), ajuster(enregistrement, tailleindex));
 }
 
 void ecrirefichequestion(Module11& g, int numero, std::string_view fiche)
 {
-    g.codeerreur = 1;
-    if (numerovalide(numero) &&
-        fichiers::ecrireoctets(cheminquestion(g, numero), positionquestion(numero), ajuster(fiche, taillefiche),
-                               fichiers::SiAbsent::creer))
-        g.codeerreur = 0;
+    ecrireenregistrement(g, numero, cheminquestion(g, numero), positionquestion(numero), ajuster(fiche, taillefiche));
 }
 
 }

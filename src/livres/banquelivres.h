@@ -54,6 +54,12 @@ void placerquestionnaire(Module11& g, int numero);
 // refused (`codeerreur` 1, nothing written).
 void ecrirequestionnaire(Module11& g);
 
+// Stores `fichequestionnaire` as a new questionnaire: at `numquestionnaire` while index.liv holds
+// there nothing, or this very code; when another computer has put another questionnaire there
+// since the number was chosen, at the first free number of index.liv instead (else the one after
+// its last record), which `numquestionnaire` then names. `codeerreur` 1 when the bank is full.
+void creerquestionnaire(Module11& g);
+
 // Frees number n: index record 8 backslashes and 52 spaces, questionnaire record 8 backslashes
 // and 7152 spaces (through `ecrirequestionnaire`, so the manager's tables follow).
 void libererquestionnaire(Module11& g, int numero);

@@ -387,11 +387,17 @@ bool Feuille13::enregistreritem()
     g.fichequestionnaire.replace(debuttitre, tailletitre, ajuster(sansespaces(texteboite(boitetitre)), tailletitre));
     g.fichequestionnaire[debutniveaux] = octetniveau(niveaux[0]);
     g.fichequestionnaire[debutniveaux + 1] = octetniveau(niveaux[1]);
-    ecrirequestionnaire(g);
+    // A new questionnaire moves to another free number when another computer took its own.
+    if (creation)
+        creerquestionnaire(g);
+    else
+        ecrirequestionnaire(g);
     if (g.codeerreur != 0) {
         message(cp1252(u8"Impossible d'écrire."));
         return false;
     }
+    if (numreserve_ >= 0)
+        numreserve_ = g.numquestionnaire;
     return true;
 }
 

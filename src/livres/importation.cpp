@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t taillelisteliv = 53;
 constexpr std::size_t tailleentetelivretit = 60;
 constexpr int maxdoublons = 99;
+constexpr std::size_t maxenattente = std::size_t{16} << 20;
 
 enum class Issue { importe, rejete, nonimporte };
 
@@ -70,6 +71,11 @@ private:
             fichiers::renommer(*livretit, chemin("livres.999"));
     }
 
+    // The records waiting are written once they make a large amount, so that a big import needs
+    // neither the whole bank in memory nor a journal of its size. Files are deleted only at the end
+    // of their pattern: a crash in between imports them again, onto the same numbers.
+    bool soulager() { return banque_.enattente() < maxenattente || banque_.enregistrer(); }
+
     bool arreter()
     {
         bilan_.erreur = cp1252(u8"Impossible d'écrire sur le disque.");
@@ -80,8 +86,11 @@ private:
     bool paginote(const std::string& motif)
     {
         Traites traites;
-        for (const std::string& nom : fichiersdumotif(motif))
+        for (const std::string& nom : fichiersdumotif(motif)) {
             traites.noter(nom, convertir(nom));
+            if (!soulager())
+                return arreter();
+        }
         return terminer(motif, traites);
     }
 
@@ -104,8 +113,7 @@ private:
         }
         if (!place.existant)
             banque_.ecrireindex(place.numero, code);
-        if (!banque_.ecrirequestion(place.numero, lecture.fiche))
-            return Issue::nonimporte;
+        banque_.ecrirequestion(place.numero, lecture.fiche);
         if (++bilan_.convertis >= 2)
             progression_(" " + std::to_string(bilan_.convertis) + cp1252(u8" fichiers ont été convertis."));
         return Issue::importe;
@@ -165,8 +173,7 @@ private:
                 continue;
             const std::string index = indexdepuislivretit(livre);
             banque_.ecrireindex(n, index);
-            if (!banque_.ecrirequestion(n, index.substr(0, tailleentetelivretit)))
-                return Issue::nonimporte;
+            banque_.ecrirequestion(n, index.substr(0, tailleentetelivretit));
         }
         return Issue::importe;
     }
@@ -180,8 +187,11 @@ private:
             return true;
         progression_(cp1252(u8"Copie des questionnaires importés"));
         Traites traites;
-        for (const std::string& nom : noms)
+        for (const std::string& nom : noms) {
             traites.noter(nom, copier(nom));
+            if (!soulager())
+                return arreter();
+        }
         return terminer(motif, traites);
     }
 
@@ -200,8 +210,7 @@ private:
             }
             const int n = banque_.placer(fiche.substr(0, taillecode)).numero;
             banque_.ecrireindex(n, fiche.substr(0, tailleentete));
-            if (!banque_.ecrirequestion(n, fiche))
-                return Issue::nonimporte;
+            banque_.ecrirequestion(n, fiche);
         }
         return Issue::importe;
     }

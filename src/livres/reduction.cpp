@@ -1,6 +1,8 @@
 #include "livres/reduction.h"
 
 #include "core/parametres.h"
+#include "livres/accesbanque.h"
+#include "livres/banquefichiers.h"
 #include "livres/banqueformat.h"
 #include "livres/banquelivres.h"
 #include "platform/fichiers.h"
@@ -26,27 +28,31 @@ std::optional<std::string> compteursreduits(std::string_view statistiques)
 void reduireindex(Module11& g, const std::function<void(int)>& avancement)
 {
     g.codeerreur = 0;
+    const AccesBanque acces(g, AccesBanque::Mode::ecriture);
     const std::string chemin = cheminindex(g);
-    if (!fichiers::existe(chemin))
+    if (acces.tenu() && !fichiers::existe(chemin))
         return;
-    const auto index = fichiers::lire(chemin);
-    if (!index) {
+    std::string index;
+    if (!acces.tenu() ||
+        lireplage(chemin, 0, static_cast<std::size_t>(maxquestionnaires) * tailleindex, index) != Lecture::lu) {
         g.codeerreur = 1;
         return;
     }
+    // Every halved record goes into one journal: the bank is halved whole, or not at all.
+    Journal journal(cheminjournalbanque(g));
+    const std::string nom = chemin.substr(g.dossierlogiciel.size());
     int visites = 0;
-    for (std::size_t debut = 0; debut < index->size(); debut += tailleindex) {
-        const std::string_view enregistrement = std::string_view(*index).substr(debut, tailleindex);
+    for (std::size_t debut = 0; debut < index.size(); debut += tailleindex) {
+        const std::string_view enregistrement = std::string_view(index).substr(debut, tailleindex);
         if (enregistrement.size() >= tailleindex) {
-            const auto reduits = compteursreduits(enregistrement.substr(debutlecteurs, 5));
-            if (reduits && !fichiers::ecrireoctets(chemin, static_cast<long>(debut + debutlecteurs) + 1, *reduits)) {
-                g.codeerreur = 1;
-                return;
-            }
+            if (const auto reduits = compteursreduits(enregistrement.substr(debutlecteurs, 5)))
+                journal.ecrire(nom, static_cast<long>(debut + debutlecteurs), *reduits);
         }
         if (++visites % 50 == 0 && avancement)
             avancement(visites);
     }
+    if (!journal.vide() && !journal.valider())
+        g.codeerreur = 1;
 }
 
 void noterannee(Module11& g, int annee)

@@ -21,8 +21,8 @@ Reduction reductiondue(int anneemiseajour, int annee, int mois);
 // when either half is below 1, the record then staying as it is.
 std::optional<std::string> compteursreduits(std::string_view statistiques);
 
-// Halves every record of index.liv in place; `avancement` is told the count of records visited
-// after every 50th. On a failure the records already written stay halved; `codeerreur` 1.
+// Halves every record of index.liv in place, all together; `avancement` is told the count of
+// records visited after every 50th. On a failure no record is halved; `codeerreur` 1.
 void reduireindex(Module11& g, const std::function<void(int)>& avancement);
 
 // The year becomes the current one and the parameter file is written, with its backup.

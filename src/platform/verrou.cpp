@@ -13,10 +13,10 @@ namespace norva {
 namespace {
 
 // Asks once for the lock without waiting; true when it is held.
-bool essayer(int fd, long debut, long longueur)
+bool essayer(int fd, long debut, long longueur, Verrou::Mode mode)
 {
     struct flock zone {};
-    zone.l_type = F_WRLCK;
+    zone.l_type = mode == Verrou::Mode::exclusif ? F_WRLCK : F_RDLCK;
     zone.l_whence = SEEK_SET;
     zone.l_start = debut;
     zone.l_len = longueur;
@@ -30,13 +30,14 @@ bool essayer(int fd, long debut, long longueur)
 
 }
 
-Verrou::Verrou(Verrou&& autre) noexcept : fd_(autre.fd_) { autre.fd_ = -1; }
+Verrou::Verrou(Verrou&& autre) noexcept : fd_(autre.fd_), impossible_(autre.impossible_) { autre.fd_ = -1; }
 
 Verrou& Verrou::operator=(Verrou&& autre) noexcept
 {
     if (this != &autre) {
         rendre();
         fd_ = autre.fd_;
+        impossible_ = autre.impossible_;
         autre.fd_ = -1;
     }
     return *this;
@@ -52,16 +53,19 @@ void Verrou::rendre()
 }
 
 Verrou Verrou::prendre(const std::string& chemin, long debut, long longueur,
-                       std::chrono::milliseconds attente)
+                       std::chrono::milliseconds attente, Mode mode)
 {
     const int fd = ::open(versutf8(chemin).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Verrou();
+    if (fd < 0) {
+        Verrou refuse;
+        refuse.impossible_ = true;
+        return refuse;
+    }
     // Polled rather than waited for with F_OFD_SETLKW, which has no time limit: a lock held by a
     // computer that stopped answering must end in a message, not a frozen screen.
     const auto fin = std::chrono::steady_clock::now() + attente;
     auto pause = std::chrono::milliseconds(2);
-    while (!essayer(fd, debut, longueur)) {
+    while (!essayer(fd, debut, longueur, mode)) {
         const auto maintenant = std::chrono::steady_clock::now();
         if (maintenant >= fin) {
             ::close(fd);
@@ -78,6 +82,16 @@ std::string fichieroccupe(const std::string& nomfichier)
     // "Ce fichier est utilisé par un autre ordinateur…", then the file and what to do.
     return "Ce fichier est utilis\xE9 par un autre ordinateur\x85\r\n\xAB" + nomfichier
            + "\xBB\r\n\r\nCliquez sur \xAB R\xE9" "essayer \xBB dans un instant, ou sur \xAB Annuler \xBB.";
+}
+
+Verrou attendreverrou(const std::string& chemin, long debut, long longueur, const std::string& nomfichier,
+                      const std::function<bool(const std::string& message)>& reessai, Verrou::Mode mode)
+{
+    for (;;) {
+        Verrou verrou = Verrou::prendre(chemin, debut, longueur, attenteverrou, mode);
+        if (verrou.tenu() || verrou.impossible() || !reessai || !reessai(fichieroccupe(nomfichier)))
+            return verrou;
+    }
 }
 
 }

@@ -251,7 +251,7 @@ TEST_F(Import, BanquePleineNAjouteRienEtLeDit)
 
 TEST_F(Import, BanqueImpossibleAEcrireArreteSansRienPerdre)
 {
-    std::filesystem::create_directory(dossier.chemin() + "index.liv");
+    std::filesystem::create_directory(dossier.chemin() + "QUESTION.000");
     dossier.ecrire("ABC.TXT", troisquestions());
     dossier.ecrire("ROVIVIZA.000", ficheextraction(fichede("NEUF", "Neuf", 1, 2), true));
     const BilanImport bilan = importer();
@@ -280,7 +280,8 @@ TEST_F(Import, AllerRetourDesDeuxFormats)
         ASSERT_EQ(r.erreur, "");
         const BilanImport bilan = importerquestionnaires(ailleurs, [](const std::string&) {});
         EXPECT_EQ(messageimport(ailleurs, bilan), "");
-        EXPECT_EQ(fichiers::lister(autre.chemin(), "*"), (std::vector<std::string>{"index.liv", "QUESTION.000"}));
+        EXPECT_EQ(fichiers::lister(autre.chemin(), "*"),
+                  (std::vector<std::string>{".index.liv.verrou", "index.liv", "QUESTION.000"}));
 
         const Questionnaire a = lirequestionnaire(ailleurs, 0);
         const Questionnaire x = lirequestionnaire(ailleurs, 1);

@@ -1,0 +1,363 @@
+#include "platform/journal.h"
+
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace norva {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view magie = "NORVA-JOURNAL 1\n";
+// Bounds no journal of the program comes near; beyond them the bytes are damaged.
+constexpr std::uint32_t maxfichiers = 1000;
+constexpr std::uint32_t maxnom = 255;
+constexpr std::uint64_t maxdecalage = std::uint64_t{1} << 40;
+constexpr std::uint64_t maxjournal = std::uint64_t{1} << 32;
+
+std::uint64_t empreinte(std::string_view octets)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : octets) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+template <typename Entier> void ajouter(std::string& s, Entier v)
+{
+    for (std::size_t k = 0; k < sizeof(Entier); ++k)
+        s.push_back(static_cast<char>((static_cast<std::uint64_t>(v) >> (8 * k)) & 0xFF));
+}
+
+// Reads the journal's fields in order; every read past the end fails the whole reading.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view octets) : octets_(octets) {}
+    template <typename Entier> bool lire(Entier& v)
+    {
+        if (octets_.size() - pos_ < sizeof(Entier))
+            return false;
+        std::uint64_t x = 0;
+        for (std::size_t k = 0; k < sizeof(Entier); ++k)
+            x |= static_cast<std::uint64_t>(static_cast<unsigned char>(octets_[pos_ + k])) << (8 * k);
+        v = static_cast<Entier>(x);
+        pos_ += sizeof(Entier);
+        return true;
+    }
+    bool lire(std::size_t nombre, std::string_view& v)
+    {
+        if (octets_.size() - pos_ < nombre)
+            return false;
+        v = octets_.substr(pos_, nombre);
+        pos_ += nombre;
+        return true;
+    }
+    std::size_t position() const { return pos_; }
+
+private:
+    std::string_view octets_;
+    std::size_t pos_ = 0;
+};
+
+bool nomvalide(std::string_view nom)
+{
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string_view::npos &&
+           nom.find('\0') == std::string_view::npos;
+}
+
+fs::path natif(const std::string& chemin) { return fs::path(versutf8(chemin)); }
+
+bool toutecrire(int fd, std::string_view octets, std::uint64_t decalage)
+{
+    std::size_t ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ssize_t n = ::pwrite(fd, octets.data() + ecrits, octets.size() - ecrits,
+                                   static_cast<off_t>(decalage + ecrits));
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            ecrits += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void synchroniserdossier(const fs::path& dossier)
+{
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void supprimerjournal(const fs::path& journal)
+{
+    ::unlink(journal.c_str());
+    synchroniserdossier(journal.parent_path());
+}
+
+std::optional<std::string> lirefichier(const fs::path& chemin)
+{
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat etat {};
+    std::optional<std::string> octets;
+    if (::fstat(fd, &etat) == 0 && static_cast<std::uint64_t>(etat.st_size) <= maxjournal) {
+        octets.emplace(static_cast<std::size_t>(etat.st_size), '\0');
+        std::size_t lus = 0;
+        while (lus < octets->size()) {
+            const ssize_t n = ::read(fd, octets->data() + lus, octets->size() - lus);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            lus += static_cast<std::size_t>(n);
+        }
+        octets->resize(lus);
+    }
+    ::close(fd);
+    return octets;
+}
+
+// The files of a journal, open while its changes are made.
+class Fichiers {
+public:
+    Fichiers(const fs::path& dossier, const ContenuJournal& contenu) : dossier_(dossier), contenu_(contenu) {}
+    Fichiers(const Fichiers&) = delete;
+    Fichiers& operator=(const Fichiers&) = delete;
+    ~Fichiers()
+    {
+        for (const int fd : fds_)
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    // Opens every file and takes the room the writes need beyond its end. On failure every
+    // file is brought back to its length before the change (those that were absent removed).
+    bool preparer()
+    {
+        std::vector<std::uint64_t> fins(contenu_.fichiers.size(), 0);
+        for (const auto& e : contenu_.ecritures)
+            fins[e.fichier] = std::max<std::uint64_t>(fins[e.fichier], e.decalage + e.octets.size());
+        for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
+            const int fd = ::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            fds_.push_back(fd);
+            struct stat etat {};
+            if (fd < 0 || ::fstat(fd, &etat) != 0 ||
+                (fins[i] > static_cast<std::uint64_t>(etat.st_size) &&
+                 ::posix_fallocate(fd, etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0)) {
+                retablirlongueurs();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ecrire()
+    {
+        for (const auto& e : contenu_.ecritures)
+            if (!toutecrire(fds_[e.fichier], e.octets, e.decalage))
+                return false;
+        bool sur = true;
+        for (const int fd : fds_)
+            sur = ::fdatasync(fd) == 0 && sur;
+        return sur;
+    }
+
+private:
+    fs::path chemin(std::size_t i) const { return dossier_ / natif(contenu_.fichiers[i].nom); }
+
+    void retablirlongueurs()
+    {
+        for (std::size_t i = 0; i < fds_.size(); ++i) {
+            const std::int64_t avant = contenu_.fichiers[i].longueur;
+            if (avant < 0)
+                ::unlink(chemin(i).c_str());
+            else if (fds_[i] >= 0)
+                (void)!::ftruncate(fds_[i], static_cast<off_t>(avant));
+        }
+    }
+
+    fs::path dossier_;
+    const ContenuJournal& contenu_;
+    std::vector<int> fds_;
+};
+
+enum class Execution { faite, refusee, interrompue };
+
+Execution executer(const fs::path& journal, const ContenuJournal& contenu)
+{
+    Fichiers fichiers(journal.parent_path(), contenu);
+    if (!fichiers.preparer())
+        return Execution::refusee;
+    return fichiers.ecrire() ? Execution::faite : Execution::interrompue;
+}
+
+// The length of a file before the change, -1 when it is absent.
+std::int64_t longueuravant(const fs::path& chemin)
+{
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return -1;
+    return static_cast<std::int64_t>(etat.st_size);
+}
+
+}
+
+Journal::Journal(std::string chemin) : chemin_(std::move(chemin)) {}
+
+void Journal::ecrire(const std::string& nom, long decalage, std::string_view octets)
+{
+    const auto trouve = std::find(noms_.begin(), noms_.end(), nom);
+    const std::size_t fichier = static_cast<std::size_t>(trouve - noms_.begin());
+    if (trouve == noms_.end())
+        noms_.push_back(nom);
+    ecritures_.push_back({fichier, decalage, std::string(octets)});
+    taille_ += octets.size();
+}
+
+bool Journal::valider()
+{
+    const fs::path journal = natif(chemin_);
+    // What a program that stopped left undone comes first: writing over its journal would lose it.
+    if (journalpresent(chemin_) && reprendrejournal(chemin_) == Reprise::echec)
+        return false;
+
+    const std::string octets = contenu();
+    if (octets.empty())
+        return false;
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ecrit = toutecrire(fd, octets, 0) && ::fdatasync(fd) == 0;
+    ecrit = ::close(fd) == 0 && ecrit;
+    if (!ecrit) {
+        supprimerjournal(journal);
+        return false;
+    }
+    synchroniserdossier(journal.parent_path());
+
+    ContenuJournal contenu;
+    lirejournal(octets, contenu);
+    const Execution execution = executer(journal, contenu);
+    if (execution != Execution::interrompue)
+        supprimerjournal(journal);
+    noms_.clear();
+    ecritures_.clear();
+    taille_ = 0;
+    return execution == Execution::faite;
+}
+
+std::string Journal::contenu() const
+{
+    const fs::path dossier = natif(chemin_).parent_path();
+    std::string octets(magie);
+    octets.reserve(taille_ + 64 * ecritures_.size() + 1024);
+    ajouter(octets, static_cast<std::uint32_t>(noms_.size()));
+    for (const std::string& nom : noms_) {
+        if (!nomvalide(nom))
+            return {};
+        ajouter(octets, static_cast<std::uint32_t>(nom.size()));
+        octets += nom;
+        ajouter(octets, longueuravant(dossier / natif(nom)));
+    }
+    ajouter(octets, static_cast<std::uint32_t>(ecritures_.size()));
+    for (const Ecriture& e : ecritures_) {
+        if (e.decalage < 0)
+            return {};
+        ajouter(octets, static_cast<std::uint32_t>(e.fichier));
+        ajouter(octets, static_cast<std::uint64_t>(e.decalage));
+        ajouter(octets, static_cast<std::uint64_t>(e.octets.size()));
+        octets += e.octets;
+    }
+    ajouter(octets, empreinte(octets));
+    return octets;
+}
+
+bool journalpresent(const std::string& chemin)
+{
+    struct stat etat {};
+    return ::lstat(natif(chemin).c_str(), &etat) == 0;
+}
+
+Reprise reprendrejournal(const std::string& chemin)
+{
+    const fs::path journal = natif(chemin);
+    if (!journalpresent(chemin))
+        return Reprise::aucune;
+    const auto octets = lirefichier(journal);
+    ContenuJournal contenu;
+    if (!octets || !lirejournal(*octets, contenu)) {
+        supprimerjournal(journal);
+        return Reprise::annulee;
+    }
+    switch (executer(journal, contenu)) {
+    case Execution::faite:
+        supprimerjournal(journal);
+        return Reprise::achevee;
+    case Execution::refusee:
+        supprimerjournal(journal);
+        return Reprise::annulee;
+    case Execution::interrompue:
+        break;
+    }
+    return Reprise::echec;
+}
+
+bool lirejournal(std::string_view octets, ContenuJournal& contenu)
+{
+    contenu = {};
+    constexpr std::size_t tailleempreinte = sizeof(std::uint64_t);
+    if (octets.size() < magie.size() + tailleempreinte || octets.substr(0, magie.size()) != magie)
+        return false;
+    const std::string_view corps = octets.substr(0, octets.size() - tailleempreinte);
+    std::uint64_t attendue = 0;
+    Lecteur fin(octets.substr(corps.size()));
+    if (!fin.lire(attendue) || attendue != empreinte(corps))
+        return false;
+    Lecteur lecteur(corps);
+    std::string_view ignore;
+    std::uint32_t nombre = 0;
+    if (!lecteur.lire(magie.size(), ignore) || !lecteur.lire(nombre) || nombre > maxfichiers)
+        return false;
+    for (std::uint32_t i = 0; i < nombre; ++i) {
+        std::uint32_t taille = 0;
+        std::string_view nom;
+        std::int64_t longueur = 0;
+        if (!lecteur.lire(taille) || taille > maxnom || !lecteur.lire(taille, nom) || !nomvalide(nom) ||
+            !lecteur.lire(longueur) || longueur < -1)
+            return false;
+        contenu.fichiers.push_back({std::string(nom), longueur});
+    }
+    if (!lecteur.lire(nombre))
+        return false;
+    for (std::uint32_t i = 0; i < nombre; ++i) {
+        ContenuJournal::Ecriture e{};
+        std::uint64_t taille = 0;
+        if (!lecteur.lire(e.fichier) || e.fichier >= contenu.fichiers.size() || !lecteur.lire(e.decalage) ||
+            !lecteur.lire(taille) || e.decalage > maxdecalage || taille > corps.size() ||
+            !lecteur.lire(static_cast<std::size_t>(taille), e.octets))
+            return false;
+        contenu.ecritures.push_back(e);
+    }
+    if (lecteur.position() != corps.size()) {
+        contenu = {};
+        return false;
+    }
+    return true;
+}
+
+}

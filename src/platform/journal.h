@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Changes to several files of one folder made all together or not at all, so that a program
+// stopped at any moment (killed, crashed, the power cut) or a full disk never leaves some of
+// them made and others not.
+//
+// The changes are first written whole into a journal file of that folder and flushed to disk;
+// only then are the files changed, flushed in turn, and the journal removed. A journal found
+// whole by the next program (`reprendrejournal`) is carried out again, which gives the same
+// files; one found cut short was never begun on the files and is removed. Room for what the
+// files grow by is taken before any byte of them changes: a disk that is full refuses the
+// change while the files are still as they were.
+//
+// The caller keeps other programs off the files meanwhile (see verrou.h).
+namespace norva {
+
+class Journal {
+public:
+    // `chemin`: the journal file (program text); the files it changes lie in its folder.
+    explicit Journal(std::string chemin);
+
+    // Adds the write of `octets` at byte offset `decalage` of the file `nom` of the journal's
+    // folder (created when missing; a gap before the bytes reads as NUL bytes). Later writes of
+    // the same bytes win.
+    void ecrire(const std::string& nom, long decalage, std::string_view octets);
+    bool vide() const { return ecritures_.empty(); }
+    // Bytes the writes hold.
+    std::size_t taille() const { return taille_; }
+
+    // Makes every write and forgets them. False when they could not be made; then no file has
+    // changed, unless the failure came while they were being carried out (a disk fault after the
+    // room was taken), in which case the journal stays and the next `reprendrejournal` finishes.
+    bool valider();
+
+    // The journal file's bytes as `valider` writes them (the files' lengths as they are now);
+    // empty when a name or an offset cannot be written.
+    std::string contenu() const;
+
+private:
+    struct Ecriture {
+        std::size_t fichier;
+        long decalage;
+        std::string octets;
+    };
+    std::string chemin_;
+    std::vector<std::string> noms_;
+    std::vector<Ecriture> ecritures_;
+    std::size_t taille_ = 0;
+};
+
+// What `reprendrejournal` found.
+enum class Reprise { aucune, achevee, annulee, echec };
+
+// Carries out a whole journal left by a program that stopped (`achevee`), removes one cut short
+// or damaged (`annulee`: its changes were never begun), and leaves alone a folder without one
+// (`aucune`). `echec`: the journal is whole but its changes could not be made; it stays.
+Reprise reprendrejournal(const std::string& chemin);
+
+// Whether the journal file is there (one look at the folder, no reading).
+bool journalpresent(const std::string& chemin);
+
+// The journal's layout, for the reader of a journal left behind and its tests: the magic line,
+// the files (name, length before the change or -1 when absent), the writes, and a check sum of
+// everything before it. Returns false for bytes that are not a whole journal.
+struct ContenuJournal {
+    struct Fichier {
+        std::string nom;
+        std::int64_t longueur;
+    };
+    struct Ecriture {
+        std::uint32_t fichier;
+        std::uint64_t decalage;
+        std::string_view octets;
+    };
+    std::vector<Fichier> fichiers;
+    std::vector<Ecriture> ecritures;
+};
+bool lirejournal(std::string_view octets, ContenuJournal& contenu);
+
+}
