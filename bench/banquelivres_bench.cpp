@@ -147,6 +147,34 @@ void BM_ajouterlecteur(benchmark::State& state)
 }
 BENCHMARK(BM_ajouterlecteur);
 
+// Storing a questionnaire over an existing one: both records go through the bank's journal, which
+// is written and flushed to the disk before them. The floor is writing the two records in place
+// without a journal and without a flush; the counter "rapport" is the price of a bank that a
+// crash or a full disk cannot tear.
+void BM_ecrirequestionnaire(benchmark::State& state)
+{
+    Module11 g = etat();
+    const Questionnaire q = lirequestionnaire(g, dernier);
+    const std::string index = banque().chemin("index.liv");
+    const std::string question = banque().chemin("QUESTION.099");
+    const double p = plancher([&] {
+        std::fstream i(index, std::ios::in | std::ios::out | std::ios::binary);
+        i.seekp(positionindex(dernier) - 1);
+        i.write(q.fiche.data(), static_cast<std::streamsize>(tailleentete));
+        std::fstream f(question, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(positionquestion(dernier) - 1);
+        f.write(q.fiche.data(), static_cast<std::streamsize>(q.fiche.size()));
+    });
+    mesurer(state, [&] {
+        g.numquestionnaire = dernier;
+        g.fichequestionnaire = q.fiche;
+        ecrirequestionnaire(g);
+        if (g.codeerreur)
+            state.SkipWithError("store failed");
+    }, p);
+}
+BENCHMARK(BM_ecrirequestionnaire)->Unit(benchmark::kMicrosecond);
+
 void BM_chargerindex(benchmark::State& state)
 {
     Module11 g = etat();

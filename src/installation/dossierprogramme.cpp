@@ -2,7 +2,9 @@
 
 #include "installation/fusionbanques.h"
 #include "installation/fusionquestionnaires.h"
+#include "livres/accesbanque.h"
 #include "livres/banqueformat.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <cctype>
@@ -109,21 +111,29 @@ void fusionnerbanque(const fs::path& livraison, const fs::path& dossier, const s
     ecrire(chemin, ecole ? fusionner(origine, *ecole, *nouvelle, unites) : *nouvelle);
 }
 
-void fusionnerlivres(const fs::path& livraison, const fs::path& dossier)
+// False when the bank could not be had: another computer sharing the folder kept it, and the
+// merge is left for the next start.
+bool fusionnerlivres(const fs::path& livraison, const fs::path& dossier)
 {
     const FichiersQuestionnaires nouvelle = lirequestionnaires(livraison);
     if (nouvelle.index.empty())
-        return;
+        return true;
+    Module11 g;
+    g.dossierlogiciel = depuisutf8(dossier.string()) + "/";
+    const AccesBanque acces(g, AccesBanque::Mode::ecriture);
+    if (!acces.tenu())
+        return false;
     const bool indexecole = fs::exists(trouver(dossier, std::string(nomindex)));
     const FichiersQuestionnaires origine = indexecole ? lirequestionnaires(dossier / nomorigine) : FichiersQuestionnaires{};
     // Delivered as last time: the merge would change nothing, and a large bank is not read.
     if (indexecole && origine == nouvelle)
-        return;
+        return true;
     const FichiersQuestionnaires ecole = lirequestionnaires(dossier);
     const FichiersQuestionnaires resultat = fusionnerquestionnaires(origine, ecole, nouvelle);
     ecrire(trouver(dossier, std::string(nomindex)), resultat.index);
     for (const auto& [nom, octets] : resultat.questions)
         ecrire(trouver(dossier, nom), octets);
+    return true;
 }
 
 // The record of what was delivered, written once the banks are merged: a merge cut short is
@@ -148,8 +158,8 @@ void preparerdossier(const fs::path& livraison, const fs::path& dossier)
     remplacerfichiers(livraison, dossier);
     fusionnerbanque(livraison, dossier, "LECONS.LEC", uniteslecons());
     fusionnerbanque(livraison, dossier, "SEQUENCE.LEC", unitessequences());
-    fusionnerlivres(livraison, dossier);
-    garderorigine(livraison, dossier);
+    if (fusionnerlivres(livraison, dossier))
+        garderorigine(livraison, dossier);
 }
 
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace norva {
 namespace {
@@ -263,18 +265,22 @@ void ajouterlecteur(Module11& g, int numero, int points)
     if (!acces.tenu())
         return;
     // The record is read and its statistics rewritten through one opening of the file; the five
-    // bytes go in one write, which a program stopping cannot cut.
-    std::fstream index(std::filesystem::path(versutf8(cheminindex(g))), std::ios::in | std::ios::out | std::ios::binary);
-    std::string enregistrement(tailleindex, ' ');
-    if (!index.seekg(positionindex(numero) - 1) ||
-        !index.read(enregistrement.data(), static_cast<std::streamsize>(tailleindex)))
+    // bytes go in one write within one record, which a program stopping cannot cut.
+    const int fd = ::open(versutf8(cheminindex(g)).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
         return;
-    const Entete entete = lireentete(enregistrement);
-    const std::string statistiques =
-        ecrirelecteurs(entete.lecteurs + 1) + ecrirepoints(entete.points + std::clamp(points, 0, 5));
-    if (index.seekp(positionindex(numero) - 1 + static_cast<long>(debutlecteurs)) &&
-        index.write(statistiques.data(), static_cast<std::streamsize>(statistiques.size())) && index.flush())
-        g.codeerreur = 0;
+    const off_t debut = positionindex(numero) - 1;
+    std::string enregistrement(tailleindex, ' ');
+    if (::pread(fd, enregistrement.data(), tailleindex, debut) == static_cast<ssize_t>(tailleindex)) {
+        const Entete entete = lireentete(enregistrement);
+        const std::string statistiques =
+            ecrirelecteurs(entete.lecteurs + 1) + ecrirepoints(entete.points + std::clamp(points, 0, 5));
+        if (::pwrite(fd, statistiques.data(), statistiques.size(), debut + static_cast<off_t>(debutlecteurs)) ==
+            static_cast<ssize_t>(statistiques.size()))
+            g.codeerreur = 0;
+    }
+    if (::close(fd) != 0)
+        g.codeerreur = 1;
 }
 
 int nombrequestionnaires(Module11& g)

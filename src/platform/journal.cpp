@@ -24,6 +24,13 @@ constexpr std::uint32_t maxfichiers = 1000;
 constexpr std::uint32_t maxnom = 255;
 constexpr std::uint64_t maxdecalage = std::uint64_t{1} << 40;
 constexpr std::uint64_t maxjournal = std::uint64_t{1} << 32;
+// A write's bytes are pieces of bytes, or of one byte repeated; shorter runs stay bytes.
+constexpr char genrelitteral = 'L';
+constexpr char genreremplissage = 'R';
+constexpr std::size_t minremplissage = 64;
+// A write never made by the program: the bank writes records of 7 160 bytes, the largest
+// journalled change the index of 1.2 MB.
+constexpr std::uint64_t maxecriture = std::uint64_t{1} << 28;
 
 std::uint64_t empreinte(std::string_view octets)
 {
@@ -70,6 +77,54 @@ private:
     std::string_view octets_;
     std::size_t pos_ = 0;
 };
+
+void coder(std::string& journal, std::string_view octets)
+{
+    auto piece = [&](char genre, std::size_t debut, std::size_t fin) {
+        journal += genre;
+        ajouter(journal, static_cast<std::uint64_t>(fin - debut));
+        if (genre == genrelitteral)
+            journal.append(octets.substr(debut, fin - debut));
+        else
+            journal += octets[debut];
+    };
+    std::size_t debutlitteral = 0;
+    for (std::size_t i = 0; i < octets.size();) {
+        std::size_t fin = i + 1;
+        while (fin < octets.size() && octets[fin] == octets[i])
+            ++fin;
+        if (fin - i >= minremplissage) {
+            if (i > debutlitteral)
+                piece(genrelitteral, debutlitteral, i);
+            piece(genreremplissage, i, fin);
+            debutlitteral = fin;
+        }
+        i = fin;
+    }
+    if (debutlitteral < octets.size())
+        piece(genrelitteral, debutlitteral, octets.size());
+}
+
+bool decoder(Lecteur& lecteur, std::uint64_t taille, std::string& octets)
+{
+    octets.clear();
+    while (octets.size() < taille) {
+        char genre = 0;
+        std::uint64_t longueur = 0;
+        if (!lecteur.lire(genre) || !lecteur.lire(longueur) || longueur == 0 || longueur > taille - octets.size())
+            return false;
+        if (genre == genrelitteral) {
+            std::string_view piece;
+            if (!lecteur.lire(static_cast<std::size_t>(longueur), piece))
+                return false;
+            octets.append(piece);
+        } else if (char repete = 0; genre == genreremplissage && lecteur.lire(repete))
+            octets.append(static_cast<std::size_t>(longueur), repete);
+        else
+            return false;
+    }
+    return true;
+}
 
 bool nomvalide(std::string_view nom)
 {
@@ -215,6 +270,35 @@ std::int64_t longueuravant(const fs::path& chemin)
     return static_cast<std::int64_t>(etat.st_size);
 }
 
+// The journal file's bytes; empty when a name cannot be written.
+std::string encoder(const ContenuJournal& contenu)
+{
+    std::size_t taille = 0;
+    for (const auto& e : contenu.ecritures)
+        taille += e.octets.size();
+    std::string octets(magie);
+    octets.reserve(taille + 64 * contenu.ecritures.size() + 1024);
+    ajouter(octets, static_cast<std::uint32_t>(contenu.fichiers.size()));
+    for (const auto& f : contenu.fichiers) {
+        if (!nomvalide(f.nom))
+            return {};
+        ajouter(octets, static_cast<std::uint32_t>(f.nom.size()));
+        octets += f.nom;
+        ajouter(octets, f.longueur);
+    }
+    ajouter(octets, static_cast<std::uint32_t>(contenu.ecritures.size()));
+    for (const auto& e : contenu.ecritures) {
+        if (e.decalage > maxdecalage)
+            return {};
+        ajouter(octets, e.fichier);
+        ajouter(octets, e.decalage);
+        ajouter(octets, static_cast<std::uint64_t>(e.octets.size()));
+        coder(octets, e.octets);
+    }
+    ajouter(octets, empreinte(octets));
+    return octets;
+}
+
 }
 
 Journal::Journal(std::string chemin) : chemin_(std::move(chemin)) {}
@@ -232,11 +316,16 @@ void Journal::ecrire(const std::string& nom, long decalage, std::string_view oct
 bool Journal::valider()
 {
     const fs::path journal = natif(chemin_);
+    std::vector<Ecriture> ecritures;
+    ecritures.swap(ecritures_);
+    const ContenuJournal contenu = decrire(std::move(ecritures));
+    noms_.clear();
+    taille_ = 0;
     // What a program that stopped left undone comes first: writing over its journal would lose it.
     if (journalpresent(chemin_) && reprendrejournal(chemin_) == Reprise::echec)
         return false;
 
-    const std::string octets = contenu();
+    const std::string octets = encoder(contenu);
     if (octets.empty())
         return false;
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -250,41 +339,24 @@ bool Journal::valider()
     }
     synchroniserdossier(journal.parent_path());
 
-    ContenuJournal contenu;
-    lirejournal(octets, contenu);
     const Execution execution = executer(journal, contenu);
     if (execution != Execution::interrompue)
         supprimerjournal(journal);
-    noms_.clear();
-    ecritures_.clear();
-    taille_ = 0;
     return execution == Execution::faite;
 }
 
-std::string Journal::contenu() const
+std::string Journal::contenu() const { return encoder(decrire(ecritures_)); }
+
+ContenuJournal Journal::decrire(std::vector<Ecriture> ecritures) const
 {
     const fs::path dossier = natif(chemin_).parent_path();
-    std::string octets(magie);
-    octets.reserve(taille_ + 64 * ecritures_.size() + 1024);
-    ajouter(octets, static_cast<std::uint32_t>(noms_.size()));
-    for (const std::string& nom : noms_) {
-        if (!nomvalide(nom))
-            return {};
-        ajouter(octets, static_cast<std::uint32_t>(nom.size()));
-        octets += nom;
-        ajouter(octets, longueuravant(dossier / natif(nom)));
-    }
-    ajouter(octets, static_cast<std::uint32_t>(ecritures_.size()));
-    for (const Ecriture& e : ecritures_) {
-        if (e.decalage < 0)
-            return {};
-        ajouter(octets, static_cast<std::uint32_t>(e.fichier));
-        ajouter(octets, static_cast<std::uint64_t>(e.decalage));
-        ajouter(octets, static_cast<std::uint64_t>(e.octets.size()));
-        octets += e.octets;
-    }
-    ajouter(octets, empreinte(octets));
-    return octets;
+    ContenuJournal contenu;
+    for (const std::string& nom : noms_)
+        contenu.fichiers.push_back({nom, nomvalide(nom) ? longueuravant(dossier / natif(nom)) : -1});
+    for (Ecriture& e : ecritures)
+        contenu.ecritures.push_back({static_cast<std::uint32_t>(e.fichier), static_cast<std::uint64_t>(e.decalage),
+                                     std::move(e.octets)});
+    return contenu;
 }
 
 bool journalpresent(const std::string& chemin)
@@ -348,10 +420,9 @@ bool lirejournal(std::string_view octets, ContenuJournal& contenu)
         ContenuJournal::Ecriture e{};
         std::uint64_t taille = 0;
         if (!lecteur.lire(e.fichier) || e.fichier >= contenu.fichiers.size() || !lecteur.lire(e.decalage) ||
-            !lecteur.lire(taille) || e.decalage > maxdecalage || taille > corps.size() ||
-            !lecteur.lire(static_cast<std::size_t>(taille), e.octets))
+            e.decalage > maxdecalage || !lecteur.lire(taille) || taille > maxecriture || !decoder(lecteur, taille, e.octets))
             return false;
-        contenu.ecritures.push_back(e);
+        contenu.ecritures.push_back(std::move(e));
     }
     if (lecteur.position() != corps.size()) {
         contenu = {};

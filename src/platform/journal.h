@@ -18,6 +18,24 @@
 // The caller keeps other programs off the files meanwhile (see verrou.h).
 namespace norva {
 
+// The journal's layout, for the reader of a journal left behind and its tests: the magic line,
+// the files (name, length before the change or -1 when absent), the writes (each a place, a
+// length, and its bytes as pieces of bytes or of one byte repeated, which keeps the padding of
+// records short), and a check sum of everything before it.
+struct ContenuJournal {
+    struct Fichier {
+        std::string nom;
+        std::int64_t longueur;
+    };
+    struct Ecriture {
+        std::uint32_t fichier;
+        std::uint64_t decalage;
+        std::string octets;
+    };
+    std::vector<Fichier> fichiers;
+    std::vector<Ecriture> ecritures;
+};
+
 class Journal {
 public:
     // `chemin`: the journal file (program text); the files it changes lie in its folder.
@@ -46,6 +64,8 @@ private:
         long decalage;
         std::string octets;
     };
+    // The files with their lengths now, and the writes.
+    ContenuJournal decrire(std::vector<Ecriture> ecritures) const;
     std::string chemin_;
     std::vector<std::string> noms_;
     std::vector<Ecriture> ecritures_;
@@ -63,22 +83,7 @@ Reprise reprendrejournal(const std::string& chemin);
 // Whether the journal file is there (one look at the folder, no reading).
 bool journalpresent(const std::string& chemin);
 
-// The journal's layout, for the reader of a journal left behind and its tests: the magic line,
-// the files (name, length before the change or -1 when absent), the writes, and a check sum of
-// everything before it. Returns false for bytes that are not a whole journal.
-struct ContenuJournal {
-    struct Fichier {
-        std::string nom;
-        std::int64_t longueur;
-    };
-    struct Ecriture {
-        std::uint32_t fichier;
-        std::uint64_t decalage;
-        std::string_view octets;
-    };
-    std::vector<Fichier> fichiers;
-    std::vector<Ecriture> ecritures;
-};
+// Reads a journal file's bytes; false for bytes that are not a whole journal.
 bool lirejournal(std::string_view octets, ContenuJournal& contenu);
 
 }

@@ -95,6 +95,18 @@ TEST_F(JournalDeuxFichiers, ADamagedJournalIsDroppedWithoutTouchingAnyFile)
     }
 }
 
+// Records padded with spaces are journalled as the padding's byte and length, not byte by byte.
+TEST(Journal, RunsOfOneByteAreJournalledShortAndWrittenWhole)
+{
+    DossierTemp d;
+    const std::string fiche = "Question ?\\oui\\non" + std::string(7000, ' ') + "fin" + std::string(63, '*') + "x";
+    Journal j(d.chemin(".journal"));
+    j.ecrire("QUESTION.000", 7160, fiche);
+    EXPECT_LT(j.contenu().size(), 400u);
+    ASSERT_TRUE(j.valider());
+    EXPECT_EQ(d.lire("QUESTION.000"), std::string(7160, '\0') + fiche);
+}
+
 TEST(Journal, NamesThatWouldLeaveTheFolderAreRefused)
 {
     DossierTemp d;
