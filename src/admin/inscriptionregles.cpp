@@ -1,6 +1,7 @@
 #include "admin/inscriptionregles.h"
 
 #include "learner/nomfiche.h"
+#include "learner/verroueleve.h"
 #include "learner/sequences.h"
 #include "learner/trierliste.h"
 #include "platform/cp1252.h"
@@ -171,6 +172,14 @@ Issue modifier(Module11& g, const Carte& carte, int sequencelue, const DemandeRe
     if (!renomme && !options && !sequence)
         return Issue::inchangee;
 
+    // The learner may be at work on another computer: his file is waited for, and read again so
+    // that what he did since the card was opened is kept under the card's changes.
+    const Verrou verrou = verrouillereleve(ancien, demander);
+    if (!verrou.tenu() && !verrou.impossible())
+        return Issue::abandon;
+    const Module11 carteouverte = g;
+    if (!lireinscrit(g, ancien))
+        g = carteouverte;
     g.prenomeleve = carte.prenom;
     g.nomeleve = carte.nom;
     g.motsrestent = carte.motsrestent;

@@ -191,6 +191,7 @@ void accesgestion(Programme& programme, int niveau)
     fermermenus(fenetre);
     g.enregistrer = 0;
     g.fichiereleve.clear();
+    g.verroueleve.reset();
 
     if (notice) {
         // Activity E draws its words from D, F and G: it has no lessons of its own to edit.

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/colonneindex.h"
+#include "platform/verrou.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ struct Eleve {
     int imagejumeaux = 0;
     int seriecourante = 0;
     int nbquestionnaires = 0;
+    // Held while the learner is at work, so that no other computer uses his file meanwhile.
+    std::shared_ptr<Verrou> verroueleve;
 };
 
 // The run of lessons, the learner's display times and the day's results.

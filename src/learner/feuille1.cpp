@@ -6,6 +6,7 @@
 #include "core/programme.h"
 #include "learner/coureur.h"
 #include "learner/fichiereleve.h"
+#include "learner/verroueleve.h"
 #include "learner/nomfiche.h"
 #include "learner/saisienom.h"
 #include "learner/sequences.h"
@@ -140,6 +141,8 @@ Feuille1::Feuille1(Programme& programme, QWidget* zone)
     : QWidget(zone), programme_(programme), minuterie1_(new Minuterie(this, "Minuterie1"))
 {
     setObjectName(ecrans::identification.qnom());
+    // Nobody is at work while this screen shows: the last learner's file is free for the others.
+    programme_.g.verroueleve.reset();
     // The design surface of every screen, 640 x 443: the menu bar takes the rest of the display.
     setGeometry(0, 0, 640, 443);
     peindrefond(this, programme_.g.couleurfond);
@@ -503,6 +506,8 @@ void Feuille1::valider()
         return;
     g.dossiergroupe = dossier;
     nomfiche(g);
+    if (!verrouiller())
+        return;
     lirefiche(g, g.fichiereleve, false);
 
     if (g.codeerreur == 0) {
@@ -522,6 +527,19 @@ void Feuille1::valider()
         return;
     }
     inconnu();
+}
+
+bool Feuille1::verrouiller()
+{
+    Module11& g = programme_.g;
+    g.verroueleve.reset();
+    auto verrou = std::make_shared<Verrou>(verrouillereleve(g.fichiereleve, g.reessaiverrou));
+    if (!verrou->tenu() && !verrou->impossible()) {
+        focaliser(groupe);
+        return false;
+    }
+    g.verroueleve = std::move(verrou);
+    return true;
 }
 
 bool Feuille1::creerdossiergroupe(const std::string& dossier)

@@ -53,6 +53,9 @@ private:
     bool verifierchamp(int champ);
     void valider();
     void corriger();
+    // Keeps the learner's file from other computers while he works; false when the user gave up
+    // waiting for the computer that has it.
+    bool verrouiller();
     bool creerdossiergroupe(const std::string& dossier);
     void inconnu();
     void repondre(bool oui);

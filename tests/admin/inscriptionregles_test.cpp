@@ -3,6 +3,7 @@
 #include "learner/fichiereleve.h"
 #include "learner/nomfiche.h"
 #include "learner/sequences.h"
+#include "learner/verroueleve.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
 
@@ -237,12 +238,44 @@ TEST_F(Modifications, AccentsOnlyKeepTheFileAndTakeTheNewNames)
     c.nom = w("DÛPONT");
     ASSERT_EQ(modifier(g, c, 2, personne), Issue::ecrite);
     EXPECT_EQ(fichiers::lister(g.dossiergroupe, "*"),
-              (std::vector<std::string>{"MARCYDUP.EGL", nomfichiereleve("Paul", "Roy")}));
+              (std::vector<std::string>{".verrou", "MARCYDUP.EGL", nomfichiereleve("Paul", "Roy")}));
     const Module11 fiche = relu(g.dossiergroupe + "MARCYDUP.EGL");
     EXPECT_EQ(fiche.prenomeleve, w("MARIÉ"));
     EXPECT_EQ(fiche.etatlecons[0], 'x');
     EXPECT_EQ(fiche.rangliste, 1);
     EXPECT_EQ(g.listenoms, (std::vector<std::string>{w("DÛPONT MARIÉ"), "Roy Paul"}));
+}
+
+// While the teacher has the card open, the child plays on another computer and his results are
+// saved: the card's change is made on the file as it is then, not as it was when opened.
+TEST_F(Modifications, WhatTheChildDidSinceTheCardWasOpenedIsKept)
+{
+    Carte c = carte();
+    Module11 ailleurs;
+    lirefiche(ailleurs, g.fichiereleve, false);
+    ailleurs.etatlecons[1] = 'y';
+    ailleurs.nblivres = 4;
+    ecrirefiche(ailleurs, g.fichiereleve, personne);
+
+    c.motsrestent = -1;
+    ASSERT_EQ(modifier(g, c, 2, personne), Issue::ecrite);
+    const Module11 fiche = relu(g.fichiereleve);
+    EXPECT_EQ(fiche.motsrestent, -1);
+    EXPECT_EQ(fiche.etatlecons.substr(0, 2), "xy");
+    EXPECT_EQ(fiche.nblivres, 4);
+}
+
+TEST_F(Modifications, ALearnerAtWorkOnAnotherComputerIsWaitedForAndTheTeacherMayGiveUp)
+{
+    const Verrou ailleurs = verrouillereleve(g.fichiereleve, {});
+    ASSERT_TRUE(ailleurs.tenu());
+    const std::string avant = dossier.lire("eleves/NORV#07/MARCYDUP.EGL");
+    std::vector<std::string> messages;
+    Carte c = carte();
+    c.motsrestent = -1;
+    EXPECT_EQ(modifier(g, c, 2, [&](const std::string& m) { messages.push_back(m); return false; }), Issue::abandon);
+    EXPECT_EQ(messages, std::vector<std::string>{fichieroccupe("MARCYDUP.EGL")});
+    EXPECT_EQ(dossier.lire("eleves/NORV#07/MARCYDUP.EGL"), avant);
 }
 
 TEST_F(Modifications, ANewNameRenamesTheFileAndMovesTheEntry)
