@@ -428,8 +428,13 @@ void inscription::ouvrirgroupe()
     if (!verifiercase(Case::groupe))
         return;
     const int groupe = *nombretape(verscp1252(eleve_[0]->text()));
+    const std::optional<std::string> dossier = dossierdugroupe(g.dossiereleves, groupe);
+    if (!dossier) {
+        eleve_[0]->setFocus();
+        return;
+    }
     groupe_ = groupe;
-    g.dossiergroupe = dossierdugroupe(g.dossiereleves, groupe);
+    g.dossiergroupe = *dossier;
     if (mode_ == 0) {
         while (!fichiers::creerdossier(g.dossiergroupe)) {
             if (boitemessage(u("Impossible d'écrire sur le disque."), versqstring(g.titremessage),

@@ -3,17 +3,36 @@
 #include "platform/fichiers.h"
 #include "platform/lecteurtexte.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace norva {
 namespace {
 
 const char cr = '\r';
+
+// The two groups hold a folder path (at most a few hundred characters in practice, 4096 on any
+// system here) and 12 integers of at most 7 characters with their breaks; a longer file is
+// damaged and not read.
+constexpr std::size_t taillemaximale = 8192;
 const char* const finligne = "\r\n";
+
+// A damaged folder fails the reading as a missing field does, so the backup is tried and no
+// learner's file is ever looked for in a folder that is not the one the teacher gave.
+bool liredossier(LecteurTexte& lecteur, std::string& dossier)
+{
+    std::string lu;
+    if (!lecteur.champtexte(lu) || !dossierutilisable(lu))
+        return false;
+    dossier = std::move(lu);
+    return true;
+}
 
 bool lirechamps(Module11& g, LecteurTexte& lecteur)
 {
     std::string reserve;
     int reserveentier = 0;
-    return lecteur.champtexte(g.dossiereleves)
+    return liredossier(lecteur, g.dossiereleves)
         && lecteur.champentier(g.menulecons)
         && lecteur.champentier(g.inscriptionimmediate)
         && lecteur.champentier(g.criterelivre)
@@ -32,11 +51,19 @@ bool lirechamps(Module11& g, LecteurTexte& lecteur)
 
 }
 
+bool dossierutilisable(const std::string& dossier)
+{
+    return std::none_of(dossier.begin(), dossier.end(), [](char c) {
+        const auto octet = static_cast<unsigned char>(c);
+        return octet < 0x20 || octet == 0x7F;
+    });
+}
+
 void lireparametres(Module11& g, const std::string& chemin)
 {
     g.fichierparametres = chemin;
-    auto contenu = fichiers::lire(chemin);
-    if (!contenu) {
+    auto contenu = fichiers::lire(chemin, taillemaximale);
+    if (!contenu || contenu->size() > taillemaximale) {
         g.codeerreur = 1;
         return;
     }
