@@ -4,6 +4,7 @@
 #include "platform/lecteurtexte.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 namespace norva {
@@ -59,6 +60,19 @@ bool dossierutilisable(const std::string& dossier)
     });
 }
 
+std::string dossierabsolu(const std::string& dossier, const std::string& base)
+{
+    if (dossier.empty())
+        return dossier;
+    // Paths are program text with "/" between levels; the bytes are taken as they are.
+    const std::string separateur = base.empty() || base.back() == '/' ? "" : "/";
+    const std::string complet = dossier.front() == '/' ? dossier : base + separateur + dossier;
+    std::string normal = std::filesystem::path(complet).lexically_normal().string();
+    if (normal.empty() || normal.back() != '/')
+        normal += '/';
+    return normal;
+}
+
 void lireparametres(Module11& g, const std::string& chemin)
 {
     g.fichierparametres = chemin;
@@ -96,11 +110,14 @@ void chargerparametres(Module11& g)
 {
     parametrespardefaut(g);
     lireparametres(g, g.dossierlogiciel + "defaut");
-    if (g.codeerreur == 0)
-        return;
-    lireparametres(g, g.dossierlogiciel + "defaut1");
-    if (g.codeerreur == 0)
-        ecrireparametres(g, g.dossierlogiciel + "defaut");
+    if (g.codeerreur != 0) {
+        lireparametres(g, g.dossierlogiciel + "defaut1");
+        if (g.codeerreur == 0)
+            ecrireparametres(g, g.dossierlogiciel + "defaut");
+    }
+    // A relative folder written by an older version meant the program folder, where the
+    // program started; later changes of the current folder must not move the learners' files.
+    g.dossiereleves = dossierabsolu(g.dossiereleves, g.dossierlogiciel);
 }
 
 }

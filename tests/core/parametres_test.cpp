@@ -205,5 +205,33 @@ TEST(DossierUtilisable, AccentsSpacesAndSignsAreKept)
     EXPECT_FALSE(dossierutilisable(std::string("/a\0b/", 5)));
 }
 
+
+TEST(DossierAbsolu, ARelativeFolderIsTakenFromTheProgramFolderAndResolved)
+{
+    const struct {
+        const char* dossier;
+        const char* attendu;
+    } cas[] = {
+        {"/home/prof/eleves/", "/home/prof/eleves/"},
+        {"/home/prof/eleves", "/home/prof/eleves/"},
+        {"eleves/", "/opt/norva/eleves/"},
+        {"./eleves", "/opt/norva/eleves/"},
+        {"../partage/./CE2/", "/opt/partage/CE2/"},
+        {"../../../../x/", "/x/"},
+        {"/home/prof/../../etc/", "/etc/"},
+        {"/home//prof/", "/home/prof/"},
+        {"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(dossierabsolu(c.dossier, "/opt/norva/"), c.attendu) << c.dossier;
+}
+
+TEST_F(Parametres, ARelativeFolderFromAnOlderFileIsTheProgramFoldersAtStartUp)
+{
+    dossier.ecrire("defaut", "eleves/../CE2\r 0 \r 0 \r 2 \r-1 \r 3 \r 2 \r 0 \r 2025 \r\n\r\r\r 1 \r 0 \r 0 \r\n");
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, dossier.chemin("CE2/"));
+}
+
 }
 }
