@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QInputMethodEvent>
 #include <QTest>
 
 namespace norva {
@@ -129,6 +130,33 @@ protected:
 
     std::vector<Bilan> bilans;
 };
+
+// Text that reaches a box without a key press (an input method's commit, like the middle
+// button's paste) obeys the rules of typed text: no comma or quote in a name, digits only for
+// numbers.
+TEST_F(EcranInscription, TextCommittedWithoutTheKeysIsFilteredLikeTypedText)
+{
+    const struct {
+        int boite;
+        const char* insere;
+        const char* attendu;
+    } cas[] = {
+        {0, "-1", "1"},
+        {0, "a7", "7"},
+        {1, " marie,\"x\"", "MARIEX"},
+        {2, "du%pont-roy d'arc", "DUPONT-ROY D'ARC"},
+        {3, "3x2", "32"},
+    };
+    ouvrir(0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.insere);
+        boite(c.boite)->clear();
+        QInputMethodEvent methode;
+        methode.setCommitString(u(c.insere));
+        QApplication::sendEvent(boite(c.boite), &methode);
+        EXPECT_EQ(boite(c.boite)->text(), u(c.attendu));
+    }
+}
 
 TEST_F(EcranInscription, ACardRegistersALearnerWithTheTypingRulesOfNames)
 {
