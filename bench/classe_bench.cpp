@@ -30,7 +30,7 @@ public:
     GroupePlein()
     {
         const std::string eleves = dossier_.path().toStdString() + "/";
-        const std::string groupe = dossierdugroupe(eleves, 7);
+        const std::string groupe = *dossierdugroupe(eleves, 7);
         QDir().mkpath(QString::fromStdString(groupe));
         for (int i = 0; i < 40; ++i) {
             Module11 e;

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -428,8 +430,13 @@ void inscription::ouvrirgroupe()
     if (!verifiercase(Case::groupe))
         return;
     const int groupe = *nombretape(verscp1252(eleve_[0]->text()));
+    const std::optional<std::string> dossier = dossierdugroupe(g.dossiereleves, groupe);
+    if (!dossier) {
+        eleve_[0]->setFocus();
+        return;
+    }
     groupe_ = groupe;
-    g.dossiergroupe = dossierdugroupe(g.dossiereleves, groupe);
+    g.dossiergroupe = *dossier;
     if (mode_ == 0) {
         while (!fichiers::creerdossier(g.dossiergroupe)) {
             if (boitemessage(u("Impossible d'écrire sur le disque."), versqstring(g.titremessage),
@@ -837,6 +844,26 @@ bool inscription::eventFilter(QObject* objet, QEvent* evenement)
             image1_->raise();
         } else if (evenement->type() == QEvent::FocusOut) {
             image1_->hide();
+        }
+    }
+    // Text that reaches a box without a key press (the middle button pastes the X11 selection, an
+    // input method commits its text) goes through the filter of typed text: a comma or a quote
+    // in a name would damage the learner's file.
+    for (Case quelle : {Case::groupe, Case::prenom, Case::nom, Case::sequence}) {
+        if (objet != boite(quelle))
+            continue;
+        if (evenement->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(evenement)->button() == Qt::MiddleButton) {
+            if (QApplication::clipboard()->supportsSelection())
+                taper(quelle, QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        if (evenement->type() == QEvent::InputMethod) {
+            const QString saisi = static_cast<QInputMethodEvent*>(evenement)->commitString();
+            if (!saisi.isEmpty()) {
+                taper(quelle, saisi);
+                return true;
+            }
         }
     }
     if (evenement->type() != QEvent::KeyPress)

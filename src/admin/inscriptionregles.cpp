@@ -67,7 +67,7 @@ std::vector<int> groupescrees(const std::string& dossiereleves)
 {
     std::vector<int> groupes;
     for (int groupe = 0; groupe <= maximumgroupe; ++groupe) {
-        const std::string dossier = dossierdugroupe(dossiereleves, groupe);
+        const std::string dossier = *dossierdugroupe(dossiereleves, groupe);
         if (fichiers::dossierexiste(dossier) && !fichiers::supprimerdossier(dossier))
             groupes.push_back(groupe);
     }
@@ -242,7 +242,7 @@ bool supprimergroupe(const std::string& dossiergroupe)
 void supprimertouslesgroupes(const std::string& dossiereleves)
 {
     for (int groupe = 0; groupe <= maximumgroupe; ++groupe)
-        supprimergroupe(dossierdugroupe(dossiereleves, groupe));
+        supprimergroupe(*dossierdugroupe(dossiereleves, groupe));
 }
 
 std::string messagedoublon(const std::string& fl)

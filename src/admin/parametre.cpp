@@ -380,7 +380,8 @@ bool parametre::enregistrerparametres()
 bool parametre::prendredossier()
 {
     Module11& g = programme_.g;
-    const std::string dossier = dossiersaisi(verscp1252(texte1_->text()));
+    // Stored absolute: a relative folder would follow the current folder of the moment.
+    const std::string dossier = dossierabsolu(dossiersaisi(verscp1252(texte1_->text())), g.dossierlogiciel);
     if (!premiereutilisation()) {
         if (dossier == g.dossiereleves)
             return true;

@@ -7,6 +7,9 @@
 namespace norva {
 namespace {
 
+// Far more than the three lines ever hold.
+constexpr std::size_t taillemotpasse = 4096;
+
 int decalage(std::size_t position) { return basebrouillage + pasbrouillage * static_cast<int>(position); }
 
 }
@@ -36,7 +39,9 @@ void lirepasse(Module11& g)
 {
     g.codeerreur = 0;
     g.droitsmenus = std::string(15, '0');
-    auto contenu = fichiers::lire(g.fichiermotpasse);
+    // Three short lines (15 digits, two passwords of at most 12 characters): of a larger file only
+    // the first bytes are read, which still hold them.
+    auto contenu = fichiers::lire(g.fichiermotpasse, taillemotpasse);
     if (!contenu) {
         g.codeerreur = 1;
         return;

@@ -11,6 +11,15 @@ namespace norva {
 void lireparametres(Module11& g, const std::string& chemin);
 void ecrireparametres(Module11& g, const std::string& chemin);
 
+// Whether a learners' folder can be used as it is: a control byte (a NUL above all, at which the
+// file system cuts the path, so that every learner would share one file) makes it a damaged value.
+bool dossierutilisable(const std::string& dossier);
+
+// A learners' folder that does not depend on the current folder: a relative one is taken from
+// `base` (the program folder, the current folder when the program starts), "." and ".." levels
+// are resolved, and it ends with "/". An empty folder stays empty (first use).
+std::string dossierabsolu(const std::string& dossier, const std::string& base);
+
 // The bytes ecrireparametres writes for the current parameters.
 std::string texteparametres(const Module11& g);
 

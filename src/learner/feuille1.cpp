@@ -501,7 +501,7 @@ void Feuille1::valider()
     g.prenomeleve = texteeleve(prenom);
     g.nomeleve = texteeleve(nom);
     groupe_ = texteeleve(groupe);
-    const std::string dossier = dossierdugroupe(g.dossiereleves, *numerogroupe(groupe_));
+    const std::string dossier = *dossierdugroupe(g.dossiereleves, *numerogroupe(groupe_));
     if (g.inscriptionimmediate && !creerdossiergroupe(dossier))
         return;
     g.dossiergroupe = dossier;

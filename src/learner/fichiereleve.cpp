@@ -1,5 +1,6 @@
 #include "learner/fichiereleve.h"
 
+#include "core/catalogue.h"
 #include "platform/arrondi.h"
 #include "platform/fichiers.h"
 #include "platform/lecteurtexte.h"
@@ -16,6 +17,19 @@ namespace {
 const std::string messageecriture = "Impossible d'\xE9" "crire sur le disque.";
 
 const std::size_t longueuretat = 550;
+
+// The largest file the layout holds, line by line with its CR LF: the two names (24 each), 25
+// integers of 16 bits ("-32768 "), 2 of 32 bits ("-2147483648 "), the run (400 lessons), the
+// status string, the three quoted lines (10 books of 54, 500 codes of 8, a retry of 53 and its
+// number), the history (15) and the pictures placed (12).
+constexpr std::size_t lignes = 39;
+constexpr std::size_t taillelayout = 2 * 24 + 25 * 7 + 2 * 12 + 800 + longueuretat + (540 + 2) + (4000 + 2)
+                                     + (53 + 6 + 2) + 15 + 12 + 2 * lignes;
+// Beyond it, room for files written by hand or by other versions (longer status strings,
+// reserved lines holding text); a file longer still is damaged.
+constexpr std::size_t taillemaximale = 4 * taillelayout;
+// The names end well within the first bytes; reading only the names reads no more.
+constexpr std::size_t tailleentete = 1024;
 
 // Times are kept in seconds and stored in hundredths.
 int centiemes(double secondes) { return arrondi(secondes * 100); }
@@ -188,18 +202,67 @@ bool lirereste(Module11& g, LecteurTexte& l)
         && ignorerentier(l) && ignorerentier(l) && ignorerentier(l) && ignorerentier(l);
 }
 
+// The longest display times any lesson leads to: three times the base time of the slowest
+// lesson (lesson 1 of D for the shared time, of E for its own) and one automatic step beyond.
+constexpr double tempsaffichagemaximum = 4.5;
+constexpr double tempsquillesmaximum = 10.0;
+
+// The book record keeps at most 10 entries of 54 characters and 500 codes of 8.
+constexpr std::size_t dernierslivresmaximum = 540;
+constexpr std::size_t codeslusmaximum = 4000;
+
+constexpr int imagesmaximum = 2;
+
+// A damaged file or one written by hand may hold any number: the learner's values are brought
+// within what the program can have written, so that no screen indexes or waits with them.
+// The state of an interrupted lesson is bounded by its activity screen, which knows its own.
+void bornerfiche(Module11& g)
+{
+    g.rangliste = std::max(g.rangliste, 0);
+    if (!activitevalide(g.activite))
+        g.activite = 0;
+    g.tempsaffichage = std::clamp(g.tempsaffichage, 0.0, tempsaffichagemaximum);
+    g.tempsquilles = std::clamp(g.tempsquilles, 0.0, tempsquillesmaximum);
+    for (int* image : {&g.imagejumeaux, &g.imagefelicite})
+        if (*image < 0 || *image > imagesmaximum)
+            *image = 0;
+    for (int* compte : {&g.vitesselecture, &g.vitesseinitiale, &g.nblivres, &g.nbquestionnaires})
+        *compte = std::max(*compte, 0);
+    if (g.dernierslivres.size() > dernierslivresmaximum)
+        g.dernierslivres.resize(dernierslivresmaximum);
+    if (g.codeslus.size() > codeslusmaximum)
+        g.codeslus.resize(codeslusmaximum);
+}
+
+// Whether the first two lines end within `octets` (a CR, LF or CR LF ending each).
+bool deuxlignes(const std::string& octets)
+{
+    const auto premiere = octets.find_first_of("\r\n");
+    if (premiere == std::string::npos)
+        return false;
+    const auto suite = octets.compare(premiere, 2, "\r\n") == 0 ? premiere + 2 : premiere + 1;
+    return octets.find_first_of("\r\n", suite) != std::string::npos;
+}
+
 }
 
 void lirefiche(Module11& g, const std::string& chemin, bool entete)
 {
     g.codeerreur = 1;
-    auto contenu = fichiers::lire(chemin);
+    const std::size_t maximum = entete ? tailleentete : taillemaximale;
+    auto contenu = fichiers::lire(chemin, maximum);
     if (!contenu)
         return;
     g.codeerreur = 2;
+    const bool troplong = !entete && contenu->size() > maximum;
+    const bool nomstroplongs = contenu->size() > tailleentete && !deuxlignes(contenu->substr(0, tailleentete));
+    if (troplong || nomstroplongs)
+        return;
     LecteurTexte lecteur(std::move(*contenu));
     if (lireentete(g, lecteur) && (entete || lirereste(g, lecteur)))
         g.codeerreur = 0;
+    if (!entete)
+        bornerfiche(g);
 }
 
 void ecrirefiche(Module11& g, const std::string& chemin, const DemandeReessai& demander)

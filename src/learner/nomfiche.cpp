@@ -82,8 +82,10 @@ std::optional<int> numerogroupe(std::string_view texte)
     return numero;
 }
 
-std::string dossierdugroupe(const std::string& dossiereleves, int groupe)
+std::optional<std::string> dossierdugroupe(const std::string& dossiereleves, int groupe)
 {
+    if (groupe < 0 || groupe > 99)
+        return std::nullopt;
     const std::string chiffres = "00" + std::to_string(groupe);
     return dossiereleves + "NORV#" + chiffres.substr(chiffres.size() - 2) + "/";
 }

@@ -15,8 +15,9 @@ std::string nomfichiereleve(const std::string& prenom, const std::string& nom);
 std::optional<int> numerogroupe(std::string_view texte);
 
 // Folder of a group (0 to 99) under the learners' folder, ending with the separator:
-// group 7 gives dossiereleves + "NORV#07/".
-std::string dossierdugroupe(const std::string& dossiereleves, int groupe);
+// group 7 gives dossiereleves + "NORV#07/". Nothing for a number outside 0 to 99, which would
+// name the folder of another group or none ("NORV#-1").
+std::optional<std::string> dossierdugroupe(const std::string& dossiereleves, int groupe);
 
 // fichiereleve = dossiergroupe + the file name of prenomeleve and nomeleve.
 void nomfiche(Module11& g);

@@ -1,14 +1,17 @@
 #include "platform/fichiers.h"
 
 #include "platform/cp1252.h"
+#include "platform/verrou.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -75,6 +78,60 @@ essais::Interruption& interruption()
 {
     static essais::Interruption seam;
     return seam;
+}
+
+// A temporary file younger than this may be one a program without locks is writing (an older
+// version on another computer of the school): such writes take milliseconds.
+constexpr auto agetemporaire = std::chrono::seconds(10);
+
+// ".NAME.pid-n.tmp", the names nomtemporaire gives.
+bool nomdetemporaire(const std::string& nom)
+{
+    const std::string fin = ".tmp";
+    if (nom.size() < 1 + fin.size() || nom.front() != '.' || nom.compare(nom.size() - fin.size(), fin.size(), fin) != 0)
+        return false;
+    const std::string milieu = nom.substr(0, nom.size() - fin.size());
+    const auto point = milieu.rfind('.');
+    const auto tiret = milieu.rfind('-');
+    if (point == std::string::npos || point == 0 || tiret == std::string::npos || tiret < point + 2
+        || tiret + 1 == milieu.size())
+        return false;
+    const auto chiffres = [&](std::size_t debut, std::size_t fin) {
+        return std::all_of(milieu.begin() + static_cast<long>(debut), milieu.begin() + static_cast<long>(fin),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return chiffres(point + 1, tiret) && chiffres(tiret + 1, milieu.size());
+}
+
+// Removes a temporary file that no program is writing: its writer holds a lock on it until the
+// rename, so a temporary that can be locked and was not touched for a while was left by a
+// program that stopped in the middle of a write.
+void supprimersiabandonne(const fs::path& chemin)
+{
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct flock zone {};
+    zone.l_type = F_RDLCK;
+    zone.l_whence = SEEK_SET;
+    struct stat ouvert {};
+    struct stat present {};
+    const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
+    if (::fcntl(fd, F_OFD_SETLK, &zone) == 0 && ::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode)
+        && maintenant - std::chrono::seconds(ouvert.st_mtim.tv_sec) > agetemporaire
+        && ::lstat(chemin.c_str(), &present) == 0 && present.st_ino == ouvert.st_ino
+        && present.st_dev == ouvert.st_dev)
+        ::unlink(chemin.c_str());
+    ::close(fd);
+}
+
+void supprimertemporairesabandonnes(const fs::path& dossier)
+{
+    std::error_code e;
+    for (fs::directory_iterator it(dossier.empty() ? fs::path(".") : dossier, e), fin; !e && it != fin;
+         it.increment(e))
+        if (nomdetemporaire(it->path().filename().string()))
+            supprimersiabandonne(it->path());
 }
 
 std::string nomtemporaire(const fs::path& cible, int essai)
@@ -154,6 +211,22 @@ std::optional<std::string> lire(const std::string& chemin)
     return contenu;
 }
 
+std::optional<std::string> lire(const std::string& chemin, std::size_t maximum)
+{
+    const fs::path p = natif(chemin);
+    if (!fichierregulier(p))
+        return std::nullopt;
+    std::ifstream fichier(p, std::ios::binary);
+    if (!fichier)
+        return std::nullopt;
+    std::string contenu(maximum + 1, '\0');
+    fichier.read(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    if (fichier.bad())
+        return std::nullopt;
+    contenu.resize(static_cast<std::size_t>(fichier.gcount()));
+    return contenu;
+}
+
 std::optional<long> longueur(const std::string& chemin)
 {
     const fs::path p = natif(chemin);
@@ -206,10 +279,13 @@ bool ecrireoctets(const std::string& chemin, long position, const std::string& o
 bool ecrireatomique(const std::string& chemin, const std::string& octets)
 {
     const fs::path cible = natif(chemin);
+    supprimertemporairesabandonnes(cible.parent_path());
     std::string temporaire;
     const int fd = creertemporaire(cible, temporaire);
     if (fd < 0)
         return false;
+    // Held until the rename, so that no other program takes the temporary for an abandoned one.
+    const Verrou enecriture = Verrou::prendre(depuisutf8(temporaire), 0, 0, std::chrono::milliseconds(0));
     bool pret = ecriretout(fd, octets) && ::fsync(fd) == 0;
     pret = ::close(fd) == 0 && pret;
     if (pret && interruption())

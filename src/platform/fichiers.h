@@ -16,6 +16,10 @@ namespace norva::fichiers {
 bool existe(const std::string& chemin);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> lire(const std::string& chemin);
+// For a file whose layout holds at most `maximum` bytes: the whole file when it is no longer,
+// otherwise only its first maximum + 1 bytes, so that a file far beyond its size is told (and
+// its first lines read) without reading or holding the rest.
+std::optional<std::string> lire(const std::string& chemin, std::size_t maximum);
 std::optional<long> longueur(const std::string& chemin);
 
 // Byte-position access; positions count from 1, as in the bank layouts.

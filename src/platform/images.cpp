@@ -21,7 +21,7 @@ QImage toile(QSize taille)
 QImage chargermetafichier(const QString& chemin, QSize taille)
 {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > Metafichier::taillemaximale)
         return {};
     const auto metafichier = Metafichier::lire(fichier.readAll());
     if (!metafichier)

@@ -60,6 +60,12 @@ enum Fonction : std::uint16_t {
 
 constexpr std::uint32_t clefplacable = 0x9AC6CDD7;
 
+// Bounds of one picture, far beyond what the title and the stock pictures need, so that a damaged
+// or hostile file cannot hold the screen for seconds or take gigabytes: records played, pixels
+// of the bitmaps decoded in all, and a letter no taller than the picture itself.
+constexpr std::size_t enregistrementsmaximum = 100000;
+constexpr long long pixelsmaximum = 4096LL * 4096;
+
 // Text alignment and extended text flags.
 constexpr unsigned suivreposition = 1;
 constexpr unsigned horizontal = 6, droite = 2, centre = 6;
@@ -135,8 +141,9 @@ struct Dib {
 };
 
 // Uncompressed bitmaps of 1, 4, 8, 16, 24 or 32 bits. A bitmap of another kind gives a null
-// image (the record is skipped); a truncated one marks the record incomplete.
-Dib decoderdib(std::string_view dib, bool& incomplet)
+// image (the record is skipped); a truncated one, or one of more pixels than `pixelsrestants`,
+// marks the record incomplete. The pixels decoded are taken from `pixelsrestants`.
+Dib decoderdib(std::string_view dib, bool& incomplet, long long& pixelsrestants)
 {
     if (dib.size() < 12) {
         incomplet = true;
@@ -174,10 +181,12 @@ Dib decoderdib(std::string_view dib, bool& incomplet)
     const std::size_t ligne = (static_cast<std::size_t>(largeur) * bits + 31) / 32 * 4;
     const std::size_t debutpixels = entete + nbcouleurs * entreepalette;
     if (nbcouleurs > dib.size() || debutpixels > dib.size()
-        || ligne * static_cast<std::size_t>(hauteur) > dib.size() - debutpixels) {
+        || ligne * static_cast<std::size_t>(hauteur) > dib.size() - debutpixels
+        || static_cast<long long>(largeur) * hauteur > pixelsrestants) {
         incomplet = true;
         return {};
     }
+    pixelsrestants -= static_cast<long long>(largeur) * hauteur;
     std::vector<QRgb> palette;
     for (std::size_t i = 0; i < nbcouleurs && bits <= 8; ++i) {
         const std::size_t p = entete + i * entreepalette;
@@ -271,7 +280,7 @@ public:
         etat_.etendue = contenu.cadre.size();
     }
 
-    // False when a record is too short for its kind.
+    // False when a record is too short for its kind or the picture goes beyond the bounds above.
     bool jouer()
     {
         peintre_.save();
@@ -573,7 +582,8 @@ private:
             const QFontMetricsF mesure(resultat);
             em = police.hauteur * std::abs(echelley()) * 100 / (mesure.ascent() + mesure.descent());
         }
-        resultat.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+        const double plusgrande = std::max(std::abs(cible_.width()), std::abs(cible_.height()));
+        resultat.setPixelSize(static_cast<int>(std::lround(std::clamp(em, 1.0, std::max(1.0, plusgrande)))));
         resultat.setItalic(police.italique);
         resultat.setUnderline(police.souligne);
         resultat.setStrikeOut(police.barre);
@@ -658,17 +668,26 @@ private:
         }
     }
 
-    // Source in bitmap pixels, destination in logical units, both as x, y, width, height.
+    // Source in bitmap pixels, destination in logical units, both as x, y, width, height. Only
+    // the part of the source inside the bitmap is copied, to the part of the destination it
+    // covers, and nothing is drawn outside the picture.
     void dessinerdib(std::uint32_t operation, QRectF source, const QRectF& destination, std::string_view octets)
     {
-        const Dib dib = decoderdib(octets, incomplet_);
+        const Dib dib = decoderdib(octets, incomplet_, pixelsrestants_);
         if (dib.image.isNull())
             return;
         if (dib.ascendant)
             source.moveTop(dib.image.height() - source.top() - source.height());
-        QImage morceau = dib.image.copy(source.normalized().toRect());
-        const QRectF cible(appareil(destination.topLeft()), appareil(destination.bottomRight()));
-        morceau = morceau.mirrored(cible.width() < 0, cible.height() < 0);
+        source = source.normalized();
+        const QRectF visible = source.intersected(QRectF(dib.image.rect()));
+        if (visible.isEmpty())
+            return;
+        const QRectF entiere(appareil(destination.topLeft()), appareil(destination.bottomRight()));
+        const QRectF cible(entiere.left() + (visible.left() - source.left()) / source.width() * entiere.width(),
+                           entiere.top() + (visible.top() - source.top()) / source.height() * entiere.height(),
+                           visible.width() / source.width() * entiere.width(),
+                           visible.height() / source.height() * entiere.height());
+        QImage morceau = dib.image.copy(visible.toRect()).mirrored(cible.width() < 0, cible.height() < 0);
         QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
         switch (operation) {
         case etsource: mode = QPainter::RasterOp_SourceAndDestination; break;
@@ -678,6 +697,7 @@ private:
         default: break; // a copy, as for every other operation
         }
         peintre_.save();
+        peintre_.setClipRect(cible_.normalized(), Qt::IntersectClip);
         peintre_.setCompositionMode(mode);
         peintre_.setRenderHint(QPainter::SmoothPixmapTransform, false); // stretched pixel for pixel, as Windows does
         peintre_.drawImage(cible.normalized(), morceau);
@@ -690,6 +710,7 @@ private:
     Etat etat_;
     std::vector<Etat> pile_;
     std::vector<std::optional<Objet>> objets_;
+    long long pixelsrestants_ = pixelsmaximum;
     bool incomplet_ = false;
 };
 
@@ -699,6 +720,8 @@ Metafichier::Metafichier(std::shared_ptr<const Contenu> contenu) : contenu_(std:
 
 std::optional<Metafichier> Metafichier::lire(const QByteArray& octets)
 {
+    if (octets.size() > taillemaximale)
+        return std::nullopt;
     auto contenu = std::make_shared<Contenu>();
     contenu->octets = octets;
     const std::string_view fichier(contenu->octets.constData(), static_cast<std::size_t>(contenu->octets.size()));
@@ -726,6 +749,8 @@ std::optional<Metafichier> Metafichier::lire(const QByteArray& octets)
             return std::nullopt;
         const auto fonction = static_cast<std::uint16_t>(mot(fichier, position + 4));
         fin = fonction == finfichier;
+        if (!fin && contenu->enregistrements.size() == enregistrementsmaximum)
+            return std::nullopt;
         if (!fin)
             contenu->enregistrements.push_back({fonction, fichier.substr(position + 6, 2 * mots - 6)});
         position += 2 * mots;

@@ -15,8 +15,13 @@ namespace norva {
 // picture and the stock pictures. Records the player does not know are skipped.
 class Metafichier {
 public:
+    // The largest file taken: no picture of the program comes near it.
+    static constexpr qint64 taillemaximale = 16 << 20;
+
     // The whole file's bytes; std::nullopt when they are not a well-formed metafile (bad header,
-    // a record running past the end or too short for its kind, no end record, unknown size).
+    // a record running past the end or too short for its kind, no end record, unknown size) or
+    // go beyond what one picture may cost (a larger file, too many records, bitmaps of too
+    // many pixels in all).
     static std::optional<Metafichier> lire(const QByteArray& octets);
 
     // The picture's frame in logical units (the placeable bounding box, or else the first window

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QInputMethodEvent>
 #include <QTest>
 
 namespace norva {
@@ -51,14 +52,14 @@ protected:
     {
         Module11 e;
         e.dossierlogiciel = dossier.chemin();
-        e.dossiergroupe = dossierdugroupe(dossiereleves, groupe);
+        e.dossiergroupe = *dossierdugroupe(dossiereleves, groupe);
         fichiers::creerdossier(dossiereleves);
         fichiers::creerdossier(e.dossiergroupe);
         ASSERT_EQ(inscrire(e, Carte{w(prenom), w(nom), sequence, 0, -1}, {}), Issue::ecrite);
     }
     std::string chemin(int groupe, const char* prenom, const char* nom) const
     {
-        return dossierdugroupe(dossiereleves, groupe) + nomfichiereleve(w(prenom), w(nom));
+        return *dossierdugroupe(dossiereleves, groupe) + nomfichiereleve(w(prenom), w(nom));
     }
     Module11 relu(const std::string& fichier) const
     {
@@ -130,6 +131,33 @@ protected:
     std::vector<Bilan> bilans;
 };
 
+// Text that reaches a box without a key press (an input method's commit, like the middle
+// button's paste) obeys the rules of typed text: no comma or quote in a name, digits only for
+// numbers.
+TEST_F(EcranInscription, TextCommittedWithoutTheKeysIsFilteredLikeTypedText)
+{
+    const struct {
+        int boite;
+        const char* insere;
+        const char* attendu;
+    } cas[] = {
+        {0, "-1", "1"},
+        {0, "a7", "7"},
+        {1, " marie,\"x\"", "MARIEX"},
+        {2, "du%pont-roy d'arc", "DUPONT-ROY D'ARC"},
+        {3, "3x2", "32"},
+    };
+    ouvrir(0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.insere);
+        boite(c.boite)->clear();
+        QInputMethodEvent methode;
+        methode.setCommitString(u(c.insere));
+        QApplication::sendEvent(boite(c.boite), &methode);
+        EXPECT_EQ(boite(c.boite)->text(), u(c.attendu));
+    }
+}
+
 TEST_F(EcranInscription, ACardRegistersALearnerWithTheTypingRulesOfNames)
 {
     ouvrir(0);
@@ -147,7 +175,7 @@ TEST_F(EcranInscription, ACardRegistersALearnerWithTheTypingRulesOfNames)
     boite(0)->clear();
     tests::frapper(boite(0), "7");
     entrer(boite(0));
-    EXPECT_TRUE(fichiers::dossierexiste(dossierdugroupe(dossiereleves, 7)));
+    EXPECT_TRUE(fichiers::dossierexiste(*dossierdugroupe(dossiereleves, 7)));
     EXPECT_TRUE(c("fiche")->isEnabled());
     EXPECT_FALSE(bouton("Commande1")->isEnabled());
     EXPECT_EQ(texte("Etiquette1(1)"), u("Fiche d'inscription #1"));
@@ -201,7 +229,7 @@ TEST_F(EcranInscription, ACardRegistersALearnerWithTheTypingRulesOfNames)
     EXPECT_EQ(filet.boites().back().icone, Icone::information);
     EXPECT_TRUE(boite(1)->hasFocus());
     EXPECT_EQ(elements("Liste1").size(), 1);
-    EXPECT_EQ(fichiers::lister(dossierdugroupe(dossiereleves, 7), "*").size(), 1u);
+    EXPECT_EQ(fichiers::lister(*dossierdugroupe(dossiereleves, 7), "*").size(), 1u);
 
     // Another learner, then back to the group choice on the same button.
     remplir("paul", "roy", "0");
@@ -247,7 +275,7 @@ TEST_F(EcranInscription, EachCardBoxIsCheckedInOrder)
         EXPECT_EQ(filet.boites().back().icone, Icone::information);
         EXPECT_TRUE(boite(k.focus)->hasFocus()) << k.message;
     }
-    EXPECT_TRUE(fichiers::lister(dossierdugroupe(dossiereleves, 5), "*").empty());
+    EXPECT_TRUE(fichiers::lister(*dossierdugroupe(dossiereleves, 5), "*").empty());
     tests::sauverecran(ecran("inscription"), "inscription-fiche-refusee");
 
     // Corriger leads back to the first name; Annuler leaves without writing the card.
@@ -258,7 +286,7 @@ TEST_F(EcranInscription, EachCardBoxIsCheckedInOrder)
     EXPECT_NE(ecran("Feuille1"), nullptr);
     EXPECT_EQ(g().numsequence, -1);
     EXPECT_TRUE(g().prenomeleve.empty());
-    EXPECT_TRUE(fichiers::lister(dossierdugroupe(dossiereleves, 5), "*").empty());
+    EXPECT_TRUE(fichiers::lister(*dossierdugroupe(dossiereleves, 5), "*").empty());
 }
 
 TEST_F(EcranInscription, SequenceZeroIsTakenWithoutASequenceFile)
@@ -314,8 +342,10 @@ TEST_F(EcranInscription, GroupsThatDoNotExistOrAreEmptyAreRefusedOutsideRegistra
     cliquer("Commande2");
 
     inscrit(4, "Marie", "Dupont");
-    fichiers::creerdossier(dossierdugroupe(dossiereleves, 8));
+    fichiers::creerdossier(*dossierdugroupe(dossiereleves, 8));
     dossier.ecrire("eleves/NORV#08/.verrou", "");
+    // A write stopped before its rename leaves a whole learner file under a hidden name.
+    dossier.ecrire("eleves/NORV#08/.MARCYDUP.EGL.4242-0.tmp", "MARIE\r\nDUPONT\r\n");
     ouvrir(3);
     EXPECT_EQ(groupes(), "4 8");
     filet.ajouter(Reponse::ok);
@@ -323,7 +353,7 @@ TEST_F(EcranInscription, GroupsThatDoNotExistOrAreEmptyAreRefusedOutsideRegistra
     EXPECT_EQ(dernieremessage(), u("Écrire le numéro d'un des groupes déjà créés."));
     EXPECT_EQ(filet.boites().back().icone, Icone::avertissement);
     EXPECT_TRUE(boite(0)->text().isEmpty());
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(dossiereleves, 6)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(dossiereleves, 6)));
     filet.ajouter(Reponse::ok);
     groupe("8");
     EXPECT_EQ(dernieremessage(), u("Le groupe 8 est vide.\r\n\r\nChoisir un autre groupe."));
@@ -398,7 +428,7 @@ TEST_F(EcranInscription, ModifyingALearnerKeepsOrResetsWhatTheChangeRequires)
     EXPECT_EQ(fiche.tempsaffichage, 0);
     EXPECT_EQ(fiche.listelecons, sansespaces(liresequence(g(), positionsequence(1), largeurenregistrement)));
     EXPECT_EQ(fiche.etatlecons[0], 'x');
-    EXPECT_EQ(fichiers::lister(dossierdugroupe(dossiereleves, 7), "*").size(), 2u);
+    EXPECT_EQ(fichiers::lister(*dossierdugroupe(dossiereleves, 7), "*").size(), 2u);
     EXPECT_EQ(elements("Liste2"), (QStringList{u("DUPÔNT MARIÉ"), "Roy Paul"}));
 
     // A new name: the file follows it and the list stays sorted.
@@ -454,7 +484,7 @@ TEST_F(EcranInscription, ChosenLearnersAreDeletedAfterTheQuestion)
     EXPECT_TRUE(elements("Liste3").isEmpty());
     cliquer("Commande3(2)");
     EXPECT_EQ(groupes(), "");
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(dossiereleves, 7)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(dossiereleves, 7)));
 }
 
 TEST_F(EcranInscription, AWholeGroupIsDeletedWithItsFolder)
@@ -472,7 +502,7 @@ TEST_F(EcranInscription, AWholeGroupIsDeletedWithItsFolder)
     EXPECT_EQ(elements("Liste3").size(), 2);
     filet.ajouter(Reponse::oui);
     cliquer("Commande3(1)");
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(dossiereleves, 7)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(dossiereleves, 7)));
     EXPECT_EQ(groupes(), "9");
     EXPECT_TRUE(boite(0)->hasFocus());
 }
@@ -506,7 +536,7 @@ TEST_F(EcranInscription, EveryGroupIsDeletedOnlyAtTheManagersLevel)
     filet.ajouter(Reponse::oui);
     cliquer("Commande4(0)");
     EXPECT_EQ(groupes(), "");
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(dossiereleves, 12)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(dossiereleves, 12)));
     EXPECT_FALSE(bouton("Commande1")->isEnabled());
     tests::sauverecran(ecran("inscription"), "inscription-groupes-supprimes");
 }

@@ -25,7 +25,7 @@ protected:
     {
         g.dossierlogiciel = dossier.chemin();
         g.dossiereleves = dossier.chemin("eleves/");
-        g.dossiergroupe = dossierdugroupe(g.dossiereleves, 7);
+        g.dossiergroupe = *dossierdugroupe(g.dossiereleves, 7);
         fichiers::creerdossier(g.dossiereleves);
         fichiers::creerdossier(g.dossiergroupe);
         std::string sequences(taillesequences, ' ');
@@ -102,13 +102,13 @@ TEST(PanneauDesSequences, ListsBooksOnlyThenEveryTitledSequence)
 TEST_F(Inscriptions, EmptyGroupFoldersAreRemovedAndNotListed)
 {
     for (int groupe : {3, 12, 99})
-        fichiers::creerdossier(dossierdugroupe(g.dossiereleves, groupe));
+        fichiers::creerdossier(*dossierdugroupe(g.dossiereleves, groupe));
     dossier.ecrire("eleves/NORV#03/MARCYDUP.EGL", "x");
     dossier.ecrire("eleves/NORV#99/MARCYDUP.EGL", "x");
     dossier.ecrire("eleves/NORV#05", "a file, not a group");
     EXPECT_EQ(groupescrees(g.dossiereleves), (std::vector<int>{3, 99}));
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(g.dossiereleves, 7)));
-    EXPECT_FALSE(fichiers::dossierexiste(dossierdugroupe(g.dossiereleves, 12)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(g.dossiereleves, 7)));
+    EXPECT_FALSE(fichiers::dossierexiste(*dossierdugroupe(g.dossiereleves, 12)));
     EXPECT_TRUE(dossier.existe("eleves/NORV#05"));
     EXPECT_EQ(groupescrees(dossier.chemin("nulle part/")), std::vector<int>{});
 }
@@ -379,7 +379,7 @@ TEST_F(Inscriptions, AGroupAndAllGroupsAreDeletedWithTheirFolders)
 {
     inscrit("Marie", "Dupont");
     dossier.ecrire("eleves/NORV#07/.cache", "x");
-    const std::string autre = dossierdugroupe(g.dossiereleves, 12);
+    const std::string autre = *dossierdugroupe(g.dossiereleves, 12);
     fichiers::creerdossier(autre);
     dossier.ecrire("eleves/NORV#12/PAUB1ROY.CAH", "x");
     dossier.ecrire("eleves/autre.txt", "kept");

@@ -384,6 +384,34 @@ TEST_F(EcranParametres, AChangedFolderIsQuestionedAndYesCreatesIt)
     EXPECT_EQ(identifications, 1);
 }
 
+// A relative folder would follow the current folder of the moment: it is stored absolute, taken
+// from the program folder (where the program starts), its "." and ".." levels resolved.
+TEST_F(EcranParametres, ARelativeFolderIsStoredFromTheProgramFolder)
+{
+    const struct {
+        const char* tape;
+        const char* dossier;
+    } cas[] = {
+        {"Classe3", "Classe3/"},
+        {"./Ecole/../Classe4/", "Classe4/"},
+        {"Ecole/./CE1/../CE2", "Ecole/CE2/"},
+    };
+    std::filesystem::create_directory(dossier.chemin("ailleurs"));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tape);
+        ouvrir();
+        QDir::setCurrent(QString::fromStdString(dossier.chemin("ailleurs")));
+        RepondeurScripte repondeur{Reponse::oui};
+        remplacerdossier(c.tape);
+        enregistrer();
+        EXPECT_EQ(programme->g.dossiereleves, dossier.chemin(c.dossier));
+        EXPECT_TRUE(std::filesystem::is_directory(dossier.chemin(c.dossier)));
+        EXPECT_EQ(dossier.lire("defaut"), parametresdefaut(dossier.chemin(c.dossier)));
+        QDir::setCurrent(QString::fromStdString(dossier.chemin()));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin("ailleurs")));
+}
+
 TEST_F(EcranParametres, NoKeepsTheOldFolderButSavesEveryOtherChoice)
 {
     ouvrir();

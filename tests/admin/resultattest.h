@@ -43,7 +43,7 @@ public:
 // listed in `listenoms` / `listefichiers`, and the report opened for the chosen ones.
 class ResultatTest : public GestionTest {
 protected:
-    std::string dossiergroupe() const { return dossierdugroupe(dossiereleves, 7); }
+    std::string dossiergroupe() const { return *dossierdugroupe(dossiereleves, 7); }
 
     // Writes a learner of group 7 and adds him to the registration list.
     std::string inscrire(const std::string& prenom, const std::string& nom,

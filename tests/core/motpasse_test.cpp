@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace norva {
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(FichierMotPasse, TruncatedFileFailsButKeepsWhatWasRead)
     EXPECT_EQ(g.motpasseenseignant, "PROF");
     EXPECT_EQ(g.motpassegestionnaire, "");
     EXPECT_EQ(g.codeerreur, 1);
+}
+
+// Of a file grown far beyond its three lines (300 MiB, sparse so nothing is allocated on disk)
+// only the first bytes are read: the rights and passwords at its start stay in force.
+TEST_F(FichierMotPasse, AHugeFileIsReadOnlyAsFarAsItsThreeLines)
+{
+    dossier.ecrire("motpasse", "111111111000000\r\n" + brouiller("PROF") + "\r\n" + brouiller("CHEF") + "\r\n");
+    std::filesystem::resize_file(dossier.chemin("motpasse"), 300u << 20);
+    lirepasse(g);
+    EXPECT_EQ(g.codeerreur, 0);
+    EXPECT_EQ(g.droitsmenus, "111111111000000");
+    EXPECT_EQ(g.motpasseenseignant, "PROF");
+    EXPECT_EQ(g.motpassegestionnaire, "CHEF");
 }
 
 TEST_F(FichierMotPasse, FailedWriteKeepsTheGlobals)

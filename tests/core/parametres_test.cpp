@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace norva {
 namespace {
 
@@ -137,6 +139,98 @@ TEST_F(Parametres, StartUpWithNothingReadableLeavesTheDefaultsAndFirstUse)
     EXPECT_EQ(g.dossiereleves, "");
     EXPECT_EQ(g.criterelivre, 1);
     EXPECT_FALSE(dossier.existe("defaut"));
+}
+
+// A parameter file far beyond its two groups (300 MiB, sparse) is damaged and not read: the
+// backup takes its place.
+TEST_F(Parametres, AHugeFileIsDamagedAndTheBackupIsUsed)
+{
+    dossier.ecrire("defaut", octetsconnus);
+    std::filesystem::resize_file(dossier.chemin("defaut"), 300u << 20);
+    g.dossiereleves = "/avant/";
+    lireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 1);
+    EXPECT_EQ(g.dossiereleves, "/avant/");
+
+    dossier.ecrire("defaut1", "/secours/\r 0 \r 0 \r 2 \r-1 \r 3 \r 2 \r 0 \r 2025 \r\n\r\r\r 1 \r 0 \r 0 \r\n");
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "/secours/");
+    EXPECT_EQ(dossier.lire("defaut").size(), dossier.lire("defaut1").size()) << "defaut rewritten from the backup";
+}
+
+// A folder holding a control byte would be cut or misread by the file system (at a NUL every
+// learner of every group would share one file): the field is damaged and never taken.
+class DossierEndommage : public Parametres, public ::testing::WithParamInterface<char> {
+protected:
+    std::string fichier() const
+    {
+        return std::string("/eleves/ce2") + GetParam() + "/\r 0 \r 0 \r 2 \r-1 \r 3 \r 2 \r 0 \r 2025 \r\n\r\r\r 1 \r 0 \r 0 \r\n";
+    }
+};
+
+TEST_P(DossierEndommage, IsADamagedFieldThatIsNotTaken)
+{
+    dossier.ecrire("defaut", fichier());
+    g.dossiereleves = "/avant/";
+    lireparametres(g, dossier.chemin("defaut"));
+    EXPECT_EQ(g.codeerreur, 1);
+    EXPECT_EQ(g.dossiereleves, "/avant/");
+    EXPECT_EQ(g.menulecons, -1) << "nothing after the damaged field is read";
+}
+
+TEST_P(DossierEndommage, StartUpFallsBackToTheBackupAndRepairsTheMainFile)
+{
+    dossier.ecrire("defaut", fichier());
+    dossier.ecrire("defaut1", octetsconnus);
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "/home/prof/eleves/");
+    EXPECT_EQ(dossier.lire("defaut"), octetsconnus);
+}
+
+TEST_P(DossierEndommage, BothFilesDamagedLeadToTheFirstUseScreen)
+{
+    dossier.ecrire("defaut", fichier());
+    dossier.ecrire("defaut1", fichier());
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, "") << "the start screen then asks for the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(OctetsDeControle, DossierEndommage,
+                         ::testing::Values('\0', '\x01', '\t', '\x1B', '\x1F', '\x7F'));
+
+TEST(DossierUtilisable, AccentsSpacesAndSignsAreKept)
+{
+    EXPECT_TRUE(dossierutilisable("/home/prof/\xC9l\xE8ves 2026 (CE2)/"));
+    EXPECT_TRUE(dossierutilisable(""));
+    EXPECT_FALSE(dossierutilisable(std::string("/a\0b/", 5)));
+}
+
+
+TEST(DossierAbsolu, ARelativeFolderIsTakenFromTheProgramFolderAndResolved)
+{
+    const struct {
+        const char* dossier;
+        const char* attendu;
+    } cas[] = {
+        {"/home/prof/eleves/", "/home/prof/eleves/"},
+        {"/home/prof/eleves", "/home/prof/eleves/"},
+        {"eleves/", "/opt/norva/eleves/"},
+        {"./eleves", "/opt/norva/eleves/"},
+        {"../partage/./CE2/", "/opt/partage/CE2/"},
+        {"../../../../x/", "/x/"},
+        {"/home/prof/../../etc/", "/etc/"},
+        {"/home//prof/", "/home/prof/"},
+        {"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(dossierabsolu(c.dossier, "/opt/norva/"), c.attendu) << c.dossier;
+}
+
+TEST_F(Parametres, ARelativeFolderFromAnOlderFileIsTheProgramFoldersAtStartUp)
+{
+    dossier.ecrire("defaut", "eleves/../CE2\r 0 \r 0 \r 2 \r-1 \r 3 \r 2 \r 0 \r 2025 \r\n\r\r\r 1 \r 0 \r 0 \r\n");
+    chargerparametres(g);
+    EXPECT_EQ(g.dossiereleves, dossier.chemin("CE2/"));
 }
 
 }

@@ -135,7 +135,7 @@ protected:
 
     std::string chemineleve(int groupe, const std::string& prenom, const std::string& nom) const
     {
-        return dossierdugroupe(dossiereleves, groupe) + nomfichiereleve(prenom, nom);
+        return *dossierdugroupe(dossiereleves, groupe) + nomfichiereleve(prenom, nom);
     }
 
     // A registered learner of group 7 with the given run of lessons.
@@ -147,7 +147,7 @@ protected:
         e.numsequence = numsequence;
         e.listelecons = listelecons;
         e.avecquilles = -1;
-        std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
+        std::filesystem::create_directory(*dossierdugroupe(dossiereleves, 7));
         ecrirefiche(e, chemineleve(7, "MARIE", "DUPONT"), nullptr);
         ASSERT_EQ(e.codeerreur, 0);
     }
@@ -438,7 +438,7 @@ TEST_F(Identification, ALearnerWhoseRunIsOverComesBackToTheCard)
 
 TEST_F(Identification, ADamagedFileIsToldApartFromAnUnknownLearner)
 {
-    std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
+    std::filesystem::create_directory(*dossierdugroupe(dossiereleves, 7));
     dossier.ecrire("eleves/NORV#07/" + nomfichiereleve("MARIE", "DUPONT"), "MARIE\r\nDUPONT\r\n 0 \r\n");
     demarrer();
     RepondeurScripte repondeur{Reponse::ok};
@@ -488,7 +488,7 @@ TEST_F(Identification, AnUnknownLearnerMayRegisterAtOnce)
         EXPECT_EQ(lu.listelecons.substr(0, 2), std::string("A") + char(101));
         EXPECT_EQ(lu.avecquilles, -1);
         EXPECT_EQ(programme->g.enregistrer, -1);
-        std::filesystem::remove_all(dossierdugroupe(dossiereleves, 7));
+        std::filesystem::remove_all(*dossierdugroupe(dossiereleves, 7));
         ouverts.clear();
     }
 }
@@ -497,7 +497,7 @@ TEST_F(Identification, AnUnknownLearnerMayRegisterAtOnce)
 // a learner registered before they were accepted ("LOC") is found again as "LOÏC".
 TEST_F(Identification, ANameKeepsItsDiaeresisAndFindsTheFileItAlwaysHad)
 {
-    std::filesystem::create_directory(dossierdugroupe(dossiereleves, 7));
+    std::filesystem::create_directory(*dossierdugroupe(dossiereleves, 7));
     Module11 ancien;
     ancien.prenomeleve = "LOC";
     ancien.nomeleve = "MARTIN";

@@ -196,7 +196,7 @@ TEST_F(FicheEleve, RoundTripKeepsEveryGlobal)
     limites.numsequence = -32768;
     limites.couleurfond = 0xFFFFFF;
     limites.tempslecture = 21474836.47;
-    limites.tempsaffichage = 327.67;
+    limites.tempsaffichage = 4.5; // the longest display time a lesson leads to
     limites.tempsquilles = 0.01;
     limites.listelecons = std::string(800, 'A');
 
@@ -483,6 +483,92 @@ TEST_F(FicheEleve, NumbersBeyondTheirRangeStayReadable)
     Module11 lu;
     lirefiche(lu, d.chemin("fiche"), false);
     EXPECT_EQ(lu.codeerreur, 0);
+}
+
+// Values no version of the program writes come back within their ranges, so that no screen
+// indexes, divides or waits with them; the rest of the file is read as usual.
+TEST_F(FicheEleve, ValuesOutsideTheirRangesAreBroughtWithinThem)
+{
+    struct Cas {
+        std::size_t ligne; // counted from 0
+        std::string lu;
+        std::function<void(const Module11&)> verifier;
+    };
+    const Cas cas[] = {
+        {2, "-5 ", [](const Module11& g) { EXPECT_EQ(g.rangliste, 0); }},
+        {3, " 9 ", [](const Module11& g) { EXPECT_EQ(g.activite, 0); }},
+        {3, "-32768 ", [](const Module11& g) { EXPECT_EQ(g.activite, 0); }},
+        {12, "-100 ", [](const Module11& g) { EXPECT_EQ(g.tempsquilles, 0.0) << "not set: the base time"; }},
+        {12, " 32767 ", [](const Module11& g) { EXPECT_EQ(g.tempsquilles, 10.0); }},
+        {20, " 32767 ", [](const Module11& g) { EXPECT_EQ(g.tempsaffichage, 4.5); }},
+        {20, "-32768 ", [](const Module11& g) { EXPECT_EQ(g.tempsaffichage, 0.0); }},
+        {11, " 3 ", [](const Module11& g) { EXPECT_EQ(g.imagefelicite, 0); }},
+        {17, "-1 ", [](const Module11& g) { EXPECT_EQ(g.imagejumeaux, 0); }},
+        {29, "-32768 ", [](const Module11& g) { EXPECT_EQ(g.vitesselecture, 0); }},
+        {30, "-7 ", [](const Module11& g) { EXPECT_EQ(g.vitesseinitiale, 0); }},
+        {10, "-3 ", [](const Module11& g) { EXPECT_EQ(g.nblivres, 0); }},
+        {34, "-1 ", [](const Module11& g) { EXPECT_EQ(g.nbquestionnaires, 0); }},
+        {14, '"' + std::string(600, 'L') + '"', [](const Module11& g) { EXPECT_EQ(g.dernierslivres, std::string(540, 'L')); }},
+        {15, '"' + std::string(4100, 'C') + '"', [](const Module11& g) { EXPECT_EQ(g.codeslus, std::string(4000, 'C')); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "line " << c.ligne + 1 << ": " << c.lu.substr(0, 12));
+        std::vector<std::string> lignes = lignesexemple;
+        lignes[c.ligne] = c.lu;
+        d.ecrire("fiche", assembler(lignes));
+        Module11 g;
+        lirefiche(g, d.chemin("fiche"), false);
+        EXPECT_EQ(g.codeerreur, 0);
+        c.verifier(g);
+        EXPECT_EQ(g.nbquestionnaires, c.ligne == 34 ? 0 : 9);
+    }
+}
+
+// A learner file grown far beyond its layout (300 MiB, sparse, so nothing is allocated) is damaged
+// and read no further than the layout allows; the names alone are still found at its start.
+TEST_F(FicheEleve, AFileFarBeyondItsLayoutIsDamagedWithoutBeingReadWhole)
+{
+    d.ecrire("fiche", assembler(lignesexemple));
+    std::filesystem::resize_file(d.chemin("fiche"), 300u << 20);
+    Module11 g;
+    lirefiche(g, d.chemin("fiche"), false);
+    EXPECT_EQ(g.codeerreur, 2);
+    EXPECT_EQ(g.etatlecons, std::string(550, '#')) << "nothing of it is taken";
+
+    Module11 noms;
+    lirefiche(noms, d.chemin("fiche"), true);
+    EXPECT_EQ(noms.codeerreur, 0);
+    EXPECT_EQ(noms.prenomeleve, "\xC9LO\xCFSE");
+    EXPECT_EQ(noms.nomeleve, "C\xD4T\xC9");
+}
+
+// A first name that runs on for hundreds of megabytes is no name: both readings report the file
+// damaged, the names included.
+TEST_F(FicheEleve, ANameBeyondItsLineIsDamagedForBothReadings)
+{
+    for (const std::size_t taille : {std::size_t(300) << 20, std::size_t(5000)}) {
+        SCOPED_TRACE(taille);
+        d.ecrire("fiche", "MARIE");
+        std::filesystem::resize_file(d.chemin("fiche"), taille);
+        for (bool entete : {true, false}) {
+            Module11 g;
+            lirefiche(g, d.chemin("fiche"), entete);
+            EXPECT_EQ(g.codeerreur, 2) << entete;
+            EXPECT_EQ(g.prenomeleve, "") << entete;
+        }
+    }
+}
+
+// What other versions may leave in the reserved lines is no damage.
+TEST_F(FicheEleve, TextInTheReservedLinesIsStillRead)
+{
+    std::vector<std::string> lignes = lignesexemple;
+    lignes[31] = std::string(8000, 'R');
+    d.ecrire("fiche", assembler(lignes));
+    Module11 g;
+    lirefiche(g, d.chemin("fiche"), false);
+    EXPECT_EQ(g.codeerreur, 0);
+    EXPECT_EQ(g.nbquestionnaires, 9);
 }
 
 TEST_F(FicheEleve, DeletesALearnerFile)

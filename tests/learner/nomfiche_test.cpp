@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace norva {
 namespace {
 
@@ -63,12 +65,32 @@ TEST(NomFichier, LongestNamesKeepEightPlusThreeCharacters)
     EXPECT_EQ(nom, "ZZZYAZZZ.YAW");
 }
 
+// Whatever a name holds (path signs, a NUL, control bytes), the file name is made of capitals,
+// digits and one point, so it stays inside the group folder.
+TEST(NomFichier, HostileNamesGiveAPlainNameInsideTheFolder)
+{
+    const std::regex sur("[A-Z0-9]{2,8}\\.[A-Z0-9]{3}");
+    const std::string hostiles[] = {"../..", "/etc/passwd", "..\\..\\WINDOWS", std::string("PA\0UL", 5),
+                                    "\x01\x1F\x7F\t", "*?<>|:\"", "", std::string(300, '.'), "CON", "\xFF\xFE"};
+    for (const std::string& prenom : hostiles)
+        for (const std::string& nom : hostiles) {
+            const std::string fichier = nomfichiereleve(prenom, nom);
+            EXPECT_TRUE(std::regex_match(fichier, sur)) << fichier;
+        }
+}
+
 TEST(DossierGroupe, TwoDigitFolderUnderTheLearnersFolder)
 {
     EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 7), "/ecole/eleves/NORV#07/");
     EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 0), "/ecole/eleves/NORV#00/");
     EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 42), "/ecole/eleves/NORV#42/");
     EXPECT_EQ(dossierdugroupe("/ecole/eleves/", 99), "/ecole/eleves/NORV#99/");
+}
+
+TEST(DossierGroupe, NumbersOutsideTheGroupsNameNoFolder)
+{
+    for (int groupe : {-1, -32768, 100, 107, 32767})
+        EXPECT_EQ(dossierdugroupe("/ecole/eleves/", groupe), std::nullopt) << groupe;
 }
 
 TEST(DossierGroupe, OnlyOneOrTwoDigitsMakeAGroupNumber)

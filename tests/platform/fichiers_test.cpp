@@ -1,10 +1,13 @@
 #include "platform/fichiers.h"
 
+#include "platform/verrou.h"
+
 #include "support/dossiertemp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace norva {
@@ -163,6 +166,63 @@ TEST_F(EcritureAtomique, FailsCleanlyWhenTheTargetCannotBeReplaced)
     EXPECT_FALSE(fichiers::ecrireatomique(d.chemin("NORV#07"), "x"));
     EXPECT_EQ(d.lire("NORV#07/fiche"), "garde");
     EXPECT_EQ(contenu(d), std::vector<std::string>{"NORV#07"});
+}
+
+// A program killed in the middle of a write leaves its temporary behind; the next write into the
+// folder removes the ones no program is writing any more.
+class TemporairesAbandonnes : public EcritureAtomique {
+protected:
+    // A temporary as a write leaves it, last touched `age` ago.
+    void laisser(const std::string& nom, std::chrono::seconds age)
+    {
+        d.ecrire(nom, "fiche interrompue\r\n");
+        fs::last_write_time(d.chemin(nom), fs::file_time_type::clock::now() - age);
+    }
+};
+
+TEST_F(TemporairesAbandonnes, TheNextWriteIntoTheFolderRemovesThem)
+{
+    const std::chrono::minutes vieux(5);
+    laisser(".MARCYDUP.EGL.4242-0.tmp", vieux);
+    laisser(".PAUROY.ABC.17-99.tmp", vieux);
+    laisser(".defaut.1-1.tmp", vieux);
+    EXPECT_TRUE(fichiers::ecrireatomique(d.chemin("ELOC8COT.CLJ"), "nouvelle\r\n"));
+    EXPECT_EQ(contenu(d), std::vector<std::string>{"ELOC8COT.CLJ"});
+}
+
+TEST_F(TemporairesAbandonnes, OnlyTheProgramsOwnOldAndUnlockedTemporariesGo)
+{
+    const std::chrono::minutes vieux(5);
+    laisser(".MARCYDUP.EGL.4242-0.tmp", std::chrono::seconds(0)); // its writer may not lock
+    laisser(".PAUROY.ABC.17-0.tmp", vieux);                      // a live writer holds it
+    const Verrou ecrivain = Verrou::prendre(d.chemin(".PAUROY.ABC.17-0.tmp"), 0, 0, std::chrono::milliseconds(0));
+    ASSERT_TRUE(ecrivain.tenu());
+    for (const char* autre : {".verrou", ".notes.tmp", ".a.b-1.tmp", "MARCYDUP.EGL.1-0.tmp", ".x.1-.tmp"})
+        laisser(autre, vieux);
+
+    EXPECT_TRUE(fichiers::ecrireatomique(d.chemin("ELOC8COT.CLJ"), "nouvelle\r\n"));
+    EXPECT_EQ(contenu(d), (std::vector<std::string>{".MARCYDUP.EGL.4242-0.tmp", ".PAUROY.ABC.17-0.tmp", ".a.b-1.tmp",
+                                                    ".notes.tmp", ".verrou", ".x.1-.tmp", "ELOC8COT.CLJ",
+                                                    "MARCYDUP.EGL.1-0.tmp"}));
+}
+
+TEST_F(TemporairesAbandonnes, AWriterHoldsItsTemporaryUntilTheRename)
+{
+    bool tenuparecrivain = false;
+    bool imbrique = false;
+    fichiers::essais::interrompreecriture([&](const std::string& temporaire) {
+        if (imbrique)
+            return true;
+        imbrique = true;
+        fs::last_write_time(fs::path(temporaire), fs::file_time_type::clock::now() - std::chrono::minutes(5));
+        tenuparecrivain = !Verrou::prendre(temporaire, 0, 0, std::chrono::milliseconds(0)).tenu();
+        // Another program writing meanwhile leaves this temporary alone.
+        EXPECT_TRUE(fichiers::ecrireatomique(d.chemin("autre"), "x"));
+        return fichiers::existe(temporaire);
+    });
+    EXPECT_TRUE(fichiers::ecrireatomique(d.chemin("MARCYDUP.EGL"), "fiche\r\n"));
+    EXPECT_TRUE(tenuparecrivain);
+    EXPECT_EQ(d.lire("MARCYDUP.EGL"), "fiche\r\n");
 }
 
 TEST(Fichiers, FindsTheProgramFilesWithoutRegardToCase)

@@ -596,6 +596,97 @@ TEST(Metafichier, RecordsPromisingMoreThanTheyHoldAreRefused)
     EXPECT_FALSE(Metafichier::lire(versqbytearray(raccourcir(bitmap, 40, 2))));
 }
 
+// A 1-bit bitmap of the given size, every pixel of palette entry 0, rows bottom-up, written
+// without going through one byte per pixel so that large ones stay cheap to build.
+std::vector<std::uint8_t> dibunbit(int largeur, int hauteur, std::uint32_t couleur)
+{
+    Octets o;
+    o.motdouble(40).motdouble(static_cast<std::uint32_t>(largeur)).motdouble(static_cast<std::uint32_t>(hauteur));
+    o.mot(1).mot(1).motdouble(0).motdouble(0).motdouble(0).motdouble(0).motdouble(2).motdouble(0);
+    // Palette entries are blue, green, red, reserved.
+    o.motdouble((couleur & 0xFF) << 16 | (couleur & 0xFF00) | (couleur >> 16 & 0xFF)).motdouble(0xFFFFFF);
+    const std::size_t ligne = (static_cast<std::size_t>(largeur) + 31) / 32 * 4;
+    o.octets.append(ligne * static_cast<std::size_t>(hauteur), '\0');
+    return std::vector<std::uint8_t>(o.octets.begin(), o.octets.end());
+}
+
+// A source rectangle reaching beyond its bitmap copies only the bitmap's pixels, to the part of
+// the destination they cover: a 9 x 7 bitmap asked for as 18 x 14 fills the lower left quarter
+// (the rows of a bottom-up bitmap count from its last), asked for as 90 x 70 a tenth of each
+// side, and asked for as 32767 x 32767 (the title that took seconds and gigabytes) no more than
+// a speck, without a picture of that size being made.
+TEST_F(Formes, ASourceBeyondItsBitmapCopiesOnlyTheBitmap)
+{
+    e.etirerdib(operation::copiesource, {0, 0, 100, 100}, {0, 0, 18, 14}, dibunbit(9, 7, rouge));
+    e.etirerdib(operation::copiesource, {100, 0, 200, 100}, {0, 0, 90, 70}, dibunbit(9, 7, bleu));
+    e.etirerdib(operation::copiesource, {100, 100, 200, 200}, {0, 0, 32767, 32767}, dibunbit(9, 7, jaune));
+    e.etirerdib(operation::copiesource, {0, 100, 100, 200}, {-32768, -32768, -32760, -32760}, dibunbit(9, 7, vert));
+    jouer();
+
+    EXPECT_EQ(pixel(25, 75), qrgbde(rouge));
+    EXPECT_EQ(pixel(25, 25), fond);
+    EXPECT_EQ(pixel(75, 75), fond);
+    EXPECT_EQ(pixel(104, 95), qrgbde(bleu));
+    EXPECT_EQ(pixel(115, 95), fond);
+    EXPECT_EQ(pixel(104, 85), fond);
+    EXPECT_EQ(pixel(150, 150), fond);
+    EXPECT_EQ(pixel(50, 150), fond) << "a source wholly outside its bitmap draws nothing";
+}
+
+// What one picture may cost is bounded: the file's size, its records, the pixels of its bitmaps
+// in all (each bitmap's size being checked against its record first). Beyond them the file is
+// refused as a damaged one is.
+TEST(Metafichier, PicturesBeyondWhatOnePictureMayCostAreRefused)
+{
+    auto avec = [](auto ajout) {
+        Ecrivain e({0, 0, 100, 100}, 96);
+        ajout(e);
+        return versqbytearray(e.octets());
+    };
+    const auto grand = dibunbit(3000, 3000, rouge);
+    EXPECT_TRUE(Metafichier::lire(avec([&](Ecrivain& e) { e.etirerdib(operation::copiesource, {0, 0, 10, 10}, {0, 0, 3000, 3000}, grand); })));
+    EXPECT_FALSE(Metafichier::lire(avec([&](Ecrivain& e) {
+        e.etirerdib(operation::copiesource, {0, 0, 10, 10}, {0, 0, 3000, 3000}, grand);
+        e.etirerdib(operation::copiesource, {0, 0, 10, 10}, {0, 0, 3000, 3000}, grand);
+    }))) << "two bitmaps of 9 million pixels";
+
+    // A header promising 30000 x 30000 pixels in a record of a few bytes.
+    auto promesse = dibunbit(1, 1, rouge);
+    for (int i : {4, 8})
+        promesse[static_cast<std::size_t>(i) + 1] = 0x75; // 0x7501 = 29953
+    EXPECT_FALSE(Metafichier::lire(avec([&](Ecrivain& e) { e.etirerdib(operation::copiesource, {0, 0, 10, 10}, {0, 0, 1, 1}, promesse); })));
+
+    EXPECT_TRUE(Metafichier::lire(avec([](Ecrivain& e) {
+        for (int i = 0; i < 1000; ++i)
+            e.modefond(ModeFond::transparent);
+    })));
+    EXPECT_FALSE(Metafichier::lire(avec([](Ecrivain& e) {
+        for (int i = 0; i <= 100000; ++i)
+            e.modefond(ModeFond::transparent);
+    }))) << "more than 100000 records";
+
+    QByteArray enorme = avec([](Ecrivain& e) { e.rectangle({10, 10, 20, 20}); });
+    enorme.append(QByteArray(Metafichier::taillemaximale, '\0'));
+    EXPECT_FALSE(Metafichier::lire(enorme));
+}
+
+// Letters are never made taller than the picture they are drawn in, whatever the font asks.
+TEST_F(Formes, AFontTallerThanThePictureIsDrawnAtThePicturesHeight)
+{
+    Police geante;
+    geante.hauteur = -32767;
+    e.selectionner(e.police(geante));
+    e.couleurtexte(rouge);
+    e.modefond(ModeFond::transparent);
+    e.texte(0, 0, "W");
+    jouer();
+    int rouges = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            rouges += image.pixel(x, y) == qrgbde(rouge);
+    EXPECT_GT(rouges, 0) << "part of the letter shows";
+}
+
 TEST(Titre, TitlePictureIsAWellFormedFourThirdsPicture)
 {
     const QByteArray octets = versqbytearray(dessintitre());

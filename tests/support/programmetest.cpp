@@ -91,14 +91,14 @@ void ProgrammeTest::eleve(const std::string& listelecons, const std::function<vo
     e.avecquilles = -1;
     if (etat)
         etat(e);
-    std::filesystem::create_directory(dossierdugroupe(dossiereleves, groupe));
+    std::filesystem::create_directory(*dossierdugroupe(dossiereleves, groupe));
     ecrirefiche(e, chemineleve(), nullptr);
     ASSERT_EQ(e.codeerreur, 0);
 }
 
 std::string ProgrammeTest::chemineleve() const
 {
-    return dossierdugroupe(dossiereleves, groupe) + nomfichiereleve("MARIE", "DUPONT");
+    return *dossierdugroupe(dossiereleves, groupe) + nomfichiereleve("MARIE", "DUPONT");
 }
 
 Module11 ProgrammeTest::fichelue() const

@@ -91,6 +91,11 @@ EcranAvion::EcranAvion(Programme& programme, QWidget* zone)
     creerbouton(boutonquitter, placequitter, this, gris);
 }
 
+BornesReprise EcranAvion::bornesreprise() const
+{
+    return {.itemcourant = activite().nbitems, .progreslecon = pointsfin};
+}
+
 void EcranAvion::commencer()
 {
     surface_ = Surface(width(), height(), gris);

@@ -36,6 +36,7 @@ public:
     bool occupe() const { return occupe_; }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;

@@ -103,6 +103,12 @@ void EcranCacheCache::construirebarre()
     }
 }
 
+BornesReprise EcranCacheCache::bornesreprise() const
+{
+    // The item in use is counted once advanced: 6 after the fifth.
+    return {.itemcourant = nbitems + 1, .historiqueitems = historiquetirages, .imagesplacees = nbemplacements};
+}
+
 void EcranCacheCache::commencer()
 {
     banqueicones::charger();

@@ -28,6 +28,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('B'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void continuer() override;
     void mousePressEvent(QMouseEvent* evenement) override;

@@ -119,6 +119,7 @@ void CadreActivite::charger()
         mettreaechelle(this, etat.echelle);
         placerecran(this);
         show();
+        bornerreprise(etat, bornesreprise());
         commencer();
     } catch (...) {
         signalerechec(std::current_exception());

@@ -1,4 +1,5 @@
 #pragma once
+#include "activities/commun/reprise.h"
 #include "platform/boiteimage.h"
 #include "core/catalogue.h"
 #include "platform/tache.h"
@@ -93,6 +94,9 @@ protected:
     Programme& programme() const { return programme_; }
     Module11& g() const;
 
+    // What a lesson of the activity can have reached; the saved state of an interrupted lesson
+    // is brought within it before the first trial.
+    virtual BornesReprise bornesreprise() const = 0;
     // The first trial, once the screen is shown.
     virtual void commencer() = 0;
     // A press on "Continue" was taken (the button and the hint are already hidden).

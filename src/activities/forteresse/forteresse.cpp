@@ -149,11 +149,14 @@ void EcranForteresse::construirereponses(const QFont& lettres)
     }
 }
 
+BornesReprise EcranForteresse::bornesreprise() const
+{
+    return {.itemcourant = activite().nbitems, .progreslecon = pierresforteresse};
+}
+
 void EcranForteresse::commencer()
 {
-    // The count comes from the learner file, which may be damaged: every stone laid later
-    // indexes the fortress with it.
-    const int construites = g().progreslecon = std::clamp(g().progreslecon, 0, pierresforteresse);
+    const int construites = g().progreslecon;
     for (int i = 0; i < construites; ++i)
         dessin1_[i]->show();
     preparer();

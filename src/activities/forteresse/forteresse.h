@@ -32,6 +32,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('D'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void continuer() override;
     void recolorerelements() override;

@@ -195,6 +195,12 @@ void EcranJumeaux::construirerecompense()
     }
 }
 
+BornesReprise EcranJumeaux::bornesreprise() const
+{
+    // The item in use is counted once advanced: 6 after the fifth.
+    return {.itemcourant = jumeaux::nbitems + 1, .historiqueitems = historiquetirages};
+}
+
 void EcranJumeaux::commencer()
 {
     Module11& etat = g();

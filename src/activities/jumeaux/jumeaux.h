@@ -29,6 +29,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('A'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void recolorerelements() override;
 

@@ -193,9 +193,14 @@ void EcranPecheur::construirephrase()
     }
 }
 
+BornesReprise EcranPecheur::bornesreprise() const
+{
+    return {.itemcourant = activite().nbitems, .progreslecon = poissonsalesson};
+}
+
 void EcranPecheur::commencer()
 {
-    const int prises = std::clamp(g().progreslecon, 0, poissonsalesson);
+    const int prises = g().progreslecon;
     for (int i = 0; i < prises; ++i)
         dessin3_[i]->show();
     // A lesson left during its last pause has its twelve fishes: it ends.

@@ -35,6 +35,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('F'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void continuer() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;

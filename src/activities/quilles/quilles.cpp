@@ -137,9 +137,14 @@ void EcranQuilles::construireetiquettes()
     etiquette1_->hide();
 }
 
+BornesReprise EcranQuilles::bornesreprise() const
+{
+    return {.progreslecon = quillesmax};
+}
+
 void EcranQuilles::commencer()
 {
-    const int debout = std::clamp(g().progreslecon, 0, quillesmax);
+    const int debout = g().progreslecon;
     for (int r = 0; r < debout; ++r)
         dessin1_[quilledurang(r)]->show();
     // A lesson left during its last pause has its twenty skittles: it ends.

@@ -33,6 +33,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('E'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     // "Continue": the reveal.
     void continuer() override;

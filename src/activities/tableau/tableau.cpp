@@ -180,6 +180,11 @@ void EcranTableau::construiretableau()
     }
 }
 
+BornesReprise EcranTableau::bornesreprise() const
+{
+    return {.progreslecon = dessincomplet, .imagesplacees = souvenirs};
+}
+
 void EcranTableau::commencer()
 {
     if (!lirelecondessin())

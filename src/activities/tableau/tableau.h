@@ -37,6 +37,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('G'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void continuer() override;
     void recolorerelements() override;

@@ -14,6 +14,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace norva::train {
 namespace {
@@ -149,6 +151,12 @@ void EcranTrain::construireboutons()
         marque->hide();
         dessin2_[i] = marque;
     }
+}
+
+BornesReprise EcranTrain::bornesreprise() const
+{
+    // The item count runs on through the lesson, taken modulo the items.
+    return {.itemcourant = std::numeric_limits<std::int16_t>::max(), .progreslecon = positions};
 }
 
 void EcranTrain::commencer()

@@ -30,6 +30,7 @@ public:
     static const FicheActivite& ficheactivite() { return *ficheparlettre('C'); }
 
 protected:
+    BornesReprise bornesreprise() const override;
     void commencer() override;
     void continuer() override;
     void recolorerelements() override;

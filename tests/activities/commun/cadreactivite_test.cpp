@@ -69,6 +69,7 @@ public:
     bool echouercontinuer = false;
 
 protected:
+    BornesReprise bornesreprise() const override { return {.itemcourant = 5, .progreslecon = 3}; }
     void commencer() override { essai(); }
 
     void continuer() override
