@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,10 @@ constexpr std::size_t taillelisteliv = 53;
 constexpr std::size_t tailleentetelivretit = 60;
 constexpr int maxdoublons = 99;
 constexpr std::size_t maxenattente = std::size_t{16} << 20;
+// A Paginote questionnaire of 20 questions with their answers takes a few tens of kilobytes: a
+// file far larger is not one.
+constexpr std::size_t maxpaginote = std::size_t{1} << 20;
+constexpr std::size_t maxextraction = static_cast<std::size_t>(fichesparfichier) * taillefiche;
 
 enum class Issue { importe, rejete, nonimporte };
 
@@ -96,8 +101,8 @@ private:
 
     Issue convertir(const std::string& nom)
     {
-        const auto octets = fichiers::lire(chemin(nom));
-        if (!octets)
+        const auto octets = fichiers::lire(chemin(nom), maxpaginote);
+        if (!octets || octets->size() > maxpaginote)
             return Issue::rejete;
         const LecturePaginote lecture = lirepaginote(*octets, codepaginote(nom));
         if (lecture.issue == LecturePaginote::Issue::rejetee)
@@ -197,8 +202,9 @@ private:
 
     Issue copier(const std::string& nom)
     {
-        const auto octets = fichiers::lire(chemin(nom));
-        if (!octets || !estextraction(*octets))
+        // An extraction file holds at most 200 questionnaires: a longer one is not read further.
+        const auto octets = fichiers::lire(chemin(nom), maxextraction);
+        if (!octets || octets->size() > maxextraction || !estextraction(*octets))
             return Issue::nonimporte;
         const auto fiches = fichesextraction(*octets);
         if (fiches.empty())

@@ -428,7 +428,9 @@ TEST_F(EcranInscription, ModifyingALearnerKeepsOrResetsWhatTheChangeRequires)
     EXPECT_EQ(fiche.tempsaffichage, 0);
     EXPECT_EQ(fiche.listelecons, sansespaces(liresequence(g(), positionsequence(1), largeurenregistrement)));
     EXPECT_EQ(fiche.etatlecons[0], 'x');
-    EXPECT_EQ(fichiers::lister(*dossierdugroupe(dossiereleves, 7), "*").size(), 2u);
+    // The two learners' files, beside the group's hidden lock file.
+    EXPECT_EQ(fichiers::lister(*dossierdugroupe(dossiereleves, 7), "*").size(), 3u);
+    EXPECT_TRUE(fichiers::existe(*dossierdugroupe(dossiereleves, 7) + ".verrou"));
     EXPECT_EQ(elements("Liste2"), (QStringList{u("DUPÔNT MARIÉ"), "Roy Paul"}));
 
     // A new name: the file follows it and the list stays sorted.

@@ -117,6 +117,25 @@ TEST_F(Import, FichiersNonImportesMisDeCoteEtNommes)
                      u8"\r\nCes fichiers ont été placés dans le dossier « non importés » du dossier de NORVA.\r\n"));
 }
 
+// Files far beyond what their format holds are set aside without being read whole: a Paginote
+// questionnaire of 300 MiB, an extraction file of one record more than 200.
+TEST_F(Import, FichiersDemesuresMisDeCoteSansEtreLus)
+{
+    dossier.ecrire("ENORME.TXT", troisquestions());
+    std::filesystem::resize_file(dossier.chemin("ENORME.TXT"), std::uintmax_t{300} << 20);
+    std::string extraction;
+    for (int n = 0; n <= 200; ++n)
+        extraction += ficheextraction(fichede("E" + std::to_string(n), "Extrait", 1, 2), n == 0);
+    dossier.ecrire("ROVIVIZA.002", extraction);
+
+    const BilanImport bilan = importer();
+    EXPECT_EQ(bilan.rejetes, "ENORME.TXT  ");
+    EXPECT_EQ(bilan.nonimportes, "ROVIVIZA.002  ");
+    EXPECT_TRUE(misdecote("ENORME.TXT"));
+    EXPECT_TRUE(misdecote("ROVIVIZA.002"));
+    EXPECT_EQ(chercherlivre(g, "E0"), -1);
+}
+
 TEST_F(Import, CodeExistantRemplaceEnPlaceAvecSesStatistiques)
 {
     creer(0, "ABC", cp1252(u8"L'abécédaire"), 2, 5);
