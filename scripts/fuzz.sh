@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, address and undefined-behaviour
-# sanitizers) in build-fuzz/ and runs each for the given number of seconds (600 by default), one
-# after the other, from the seeds of fuzz/corpus/<target>/. Prints per target its time, executions
-# and crashes; exits non-zero when any target crashed (the input is kept in build-fuzz/artefacts/).
+# sanitizers) in build-fuzz/ and runs each (or only the targets named after the time) for the
+# given number of seconds (600 by default), one after the other, from the seeds of
+# fuzz/corpus/<target>/. Prints per target its time, executions and crashes; exits non-zero
+# when any target crashed (the input is kept in build-fuzz/artefacts/).
 # NORVA_VERROU=<file> takes that lock for the build only.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 secondes=${1:-600}
+shift || true
 construction="$racine/build-fuzz"
 command -v clang++ > /dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang libclang-rt-14-dev)" >&2; exit 2; }
 
@@ -21,10 +23,15 @@ artefacts="$construction/artefacts"
 journaux="$construction/journaux"
 mkdir -p "$artefacts" "$journaux"
 echec=0
-for programme in "$construction"/fuzz/fuzz_*; do
-  [ -x "$programme" ] || continue
-  nom=$(basename "$programme")
-  cible=${nom#fuzz_}
+cibles=("$@")
+if [ ${#cibles[@]} -eq 0 ]; then
+  for programme in "$construction"/fuzz/fuzz_*; do
+    [ -x "$programme" ] && cibles+=("$(basename "$programme" | sed 's/^fuzz_//')")
+  done
+fi
+for cible in "${cibles[@]}"; do
+  programme="$construction/fuzz/fuzz_$cible"
+  [ -x "$programme" ] || { echo "fuzz.sh: no target $cible" >&2; exit 2; }
   travail="$construction/corpus/$cible"
   mkdir -p "$travail"
   rm -f "$artefacts/$cible-"*
