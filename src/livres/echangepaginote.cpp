@@ -78,10 +78,12 @@ std::pair<long long, long long> entete(std::string_view ligne)
     return {valeur(ligne.substr(0, separateur)), valeur(ligne.substr(separateur + 1, 90))};
 }
 
-// A line of the file as the bank keeps it; a backslash would split the item it goes into.
+// A line of the file as the bank keeps it; a backslash would split the item it goes into. The
+// line is trimmed once converted, since DOS bytes FF and BB are spaces: a question made of them
+// is empty.
 std::string lignebanque(const std::string& ligne)
 {
-    std::string texte = depuisdos(sansespaces(ligne));
+    std::string texte = sansespaces(depuisdos(ligne));
     std::replace(texte.begin(), texte.end(), '\\', '/');
     return texte;
 }
@@ -122,6 +124,10 @@ Question lirequestion(Lignes& lignes, long long c, std::string& fiche, int& stoc
     }
     if (!trouvee)
         return Question::laissee;
+    // A right answer of a lone star would be stored empty, and the export would then star a wrong
+    // answer in its place.
+    if (bonne.empty())
+        return Question::rejet;
     autres.insert(autres.begin(), bonne);
     autres.resize(std::min(autres.size(), reponsesparitem));
     const std::string item = composeritem(question, autres);
@@ -147,6 +153,17 @@ std::vector<std::string> segments(std::string_view item)
         debut = fin + 1;
     }
     return parties;
+}
+
+// Whether the slot's question and right answer, the texts before and after its first backslash,
+// are both there: dropping an empty one would make the next text the question or the right answer.
+bool questionetbonnereponse(std::string_view item)
+{
+    const std::size_t debut = item.find('\\');
+    if (debut == std::string_view::npos)
+        return false;
+    const std::size_t fin = std::min(item.find('\\', debut + 1), item.size());
+    return !sansespaces(item.substr(0, debut)).empty() && !sansespaces(item.substr(debut + 1, fin - debut - 1)).empty();
 }
 
 }
@@ -189,8 +206,9 @@ std::string ecrirepaginote(std::string_view fiche, SourceHasard& hasard)
     std::vector<std::vector<std::string>> items;
     std::size_t a = reponsesparitem;
     for (int k = 1; k <= nbslots; ++k) {
-        auto parties = segments(itemfiche(dos, k));
-        if (parties.size() < 1 + minimumreponses)
+        const std::string item = itemfiche(dos, k);
+        auto parties = segments(item);
+        if (parties.size() < 1 + minimumreponses || !questionetbonnereponse(item))
             continue;
         a = std::min(a, parties.size() - 1);
         items.push_back(std::move(parties));

@@ -131,6 +131,15 @@ TEST(Paginote, LecturesRefuseesOuIgnorees)
         {"fichier coupé", lignes({"3,3", "Q1", "a*", "b", "c", "Q2", "a*", "b", "c", "Q3", "a*"}), Issue::rejetee},
         {"moins de trois items", lignes({"3,3", "Q1", "a*", "b", "c", "Q2", "a", "b", "c", "Q3", "a*", "b", "c"}),
          Issue::rejetee},
+        // DOS bytes FF and BB are spaces once converted: the question is empty.
+        {"question d'octets FF", lignes({"3,3", "Q1", "a*", "b", "c", "\xFF\xFF\xFF", "a*", "b", "c", "Q3", "a*", "b", "c"}),
+         Issue::rejetee},
+        {"question d'octets BB et FF", lignes({"3,3", "\xBB \xFF", "a*", "b", "c", "Q2", "a*", "b", "c", "Q3", "a*", "b", "c"}),
+         Issue::rejetee},
+        {"bonne réponse vide", lignes({"3,3", "Q1", "a*", "b", "c", "Q2", "*", "b", "c", "Q3", "a*", "b", "c"}),
+         Issue::rejetee},
+        {"bonne réponse d'espaces", lignes({"3,3", "Q1", "a*", "b", "c", "Q2", "a", "b", "\xFF *", "Q3", "a*", "b", "c"}),
+         Issue::rejetee},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -178,6 +187,15 @@ TEST(Paginote, ItemTropLongLaisse)
     EXPECT_EQ(item(lecture, 2), "Q3\\a\\b\\c");
 }
 
+TEST(Paginote, EspacesDOSRetiresAuxBouts)
+{
+    const auto lecture = lirepaginote(lignes({"3,3", "\xFFQ1\xFF", "\xBB" "a*\xFF", "b\xFF", "c", "Q2", "a*", "b", "c",
+                                              "Q3", "a*", "b", "c"}),
+                                       "X");
+    ASSERT_EQ(lecture.issue, LecturePaginote::Issue::convertie);
+    EXPECT_EQ(item(lecture, 1), "Q1\\a\\b\\c");
+}
+
 TEST(Paginote, ContreObliqueNeCoupePasLItem)
 {
     const auto lecture = lirepaginote(lignes({"3,3", "Q1 \\ ou pas?", "a\\b*", "c", "d", "Q2", "a*", "b", "c",
@@ -219,6 +237,31 @@ TEST(Paginote, EcritureQuatreTroisQuatre)
         std::vector<std::string> triees = attendues[q];
         std::sort(triees.begin(), triees.end());
         EXPECT_EQ(ecrites, triees) << "the fourth answer goes, the right one never";
+    }
+}
+
+// Slots stored by an earlier import may hold a blank right answer or question: dropping the blank
+// text would make a wrong answer the right one, so such an item is not written.
+TEST(Paginote, EcritureSansItemAuTexteManquant)
+{
+    const struct {
+        const char* nom;
+        std::string slot;
+    } cas[] = {
+        {"bonne réponse vide", "Qui souffle?\\\\Le renard\\L'ours\\Le chat"},
+        {"bonne réponse d'espaces", "Qui souffle?\\   \\Le renard\\L'ours\\Le chat"},
+        {"question vide", "\\Le loup\\Le renard\\L'ours\\Le chat"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string fiche = fichequatretroisquatre();
+        placeritem(fiche, 3, c.slot);
+        Hasard hasard;
+        hasard.semer(7);
+        const std::string texte = ecrirepaginote(fiche, hasard);
+        EXPECT_EQ(texte.substr(0, 5), "3,3\r\n");
+        EXPECT_EQ(texte.find("Le renard*"), std::string::npos);
+        EXPECT_EQ(texte.find("Le chat"), std::string::npos);
     }
 }
 

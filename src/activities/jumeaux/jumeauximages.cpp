@@ -175,7 +175,7 @@ QImage imagecachee(int numero, QSize taille)
 {
     if (numero < 0 || numero >= static_cast<int>(sources.size()) || taille.isEmpty())
         return {};
-    QSvgRenderer rendu(QByteArray(sources[numero]));
+    QSvgRenderer rendu{QByteArray(sources[numero])};
     QImage image(taille, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the fuzz targets share: the bytes of an input as text, and a scratch folder in memory
+// (/dev/shm when there is one) for the readers that take a path.
+namespace norva::fuzz {
+
+inline std::string_view octets(const std::uint8_t* donnees, std::size_t taille)
+{
+    return {reinterpret_cast<const char*>(donnees), taille};
+}
+
+// The target's own folder, made at the first call and removed when the process ends; it ends
+// with the separator, as the program folder does.
+const std::string& dossier();
+
+// Writes `contenu` as the file `nom` of that folder (replacing it) and returns its path.
+std::string ecrire(const std::string& nom, std::string_view contenu);
+
+// Empties the folder.
+void vider();
+
+}
