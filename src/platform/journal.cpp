@@ -28,9 +28,9 @@ constexpr std::uint64_t maxjournal = std::uint64_t{1} << 32;
 constexpr char genrelitteral = 'L';
 constexpr char genreremplissage = 'R';
 constexpr std::size_t minremplissage = 64;
-// A write never made by the program: the bank writes records of 7 160 bytes, the largest
-// journalled change the index of 1.2 MB.
-constexpr std::uint64_t maxecriture = std::uint64_t{1} << 28;
+// Beyond this a journal was not written by the program, whose largest change (a part of an
+// import) holds some twenty megabytes: a few bytes of a damaged journal never stand for more.
+constexpr std::uint64_t maxecrit = std::uint64_t{1} << 28;
 
 std::uint64_t empreinte(std::string_view octets)
 {
@@ -416,12 +416,15 @@ bool lirejournal(std::string_view octets, ContenuJournal& contenu)
     }
     if (!lecteur.lire(nombre))
         return false;
+    std::uint64_t total = 0;
     for (std::uint32_t i = 0; i < nombre; ++i) {
         ContenuJournal::Ecriture e{};
         std::uint64_t taille = 0;
         if (!lecteur.lire(e.fichier) || e.fichier >= contenu.fichiers.size() || !lecteur.lire(e.decalage) ||
-            e.decalage > maxdecalage || !lecteur.lire(taille) || taille > maxecriture || !decoder(lecteur, taille, e.octets))
+            e.decalage > maxdecalage || !lecteur.lire(taille) || taille > maxecrit - total ||
+            !decoder(lecteur, taille, e.octets))
             return false;
+        total += taille;
         contenu.ecritures.push_back(std::move(e));
     }
     if (lecteur.position() != corps.size()) {
