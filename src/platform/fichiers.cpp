@@ -213,17 +213,39 @@ std::optional<std::string> lire(const std::string& chemin)
 
 std::optional<std::string> lire(const std::string& chemin, std::size_t maximum)
 {
-    const fs::path p = natif(chemin);
-    if (!fichierregulier(p))
+    const int fd = ::open(natif(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::ifstream fichier(p, std::ios::binary);
-    if (!fichier)
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(fd);
         return std::nullopt;
-    std::string contenu(maximum + 1, '\0');
-    fichier.read(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    if (fichier.bad())
+    }
+    // Room for the file as it is, one byte more telling one that grew or is too long: a small
+    // file never costs the room of the largest.
+    const std::size_t plafond = maximum + 1;
+    std::string contenu(std::min(static_cast<std::size_t>(etat.st_size) + 1, plafond), '\0');
+    std::size_t lus = 0;
+    bool erreur = false;
+    for (;;) {
+        if (lus == contenu.size()) {
+            if (contenu.size() == plafond)
+                break;
+            contenu.resize(std::min(2 * contenu.size(), plafond));
+        }
+        const ssize_t n = ::read(fd, contenu.data() + lus, contenu.size() - lus);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            erreur = n < 0;
+            break;
+        }
+        lus += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (erreur)
         return std::nullopt;
-    contenu.resize(static_cast<std::size_t>(fichier.gcount()));
+    contenu.resize(lus);
     return contenu;
 }
 
