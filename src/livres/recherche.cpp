@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace norva {
 namespace {
@@ -49,6 +50,14 @@ std::string_view sansespacesvue(std::string_view texte)
 }
 
 std::string avecespace(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+// A number typed in a box, rounded; one beyond the range of whole numbers ("9E999") stops at
+// its end.
+int nombretape(std::string_view texte)
+{
+    constexpr double plusgrand = std::numeric_limits<int>::max();
+    return arrondi(std::clamp(valeurnumerique(texte), -plusgrand, plusgrand));
+}
 
 // A bound as the title and code searches compare it.
 std::string normaliserborne(std::string_view borne, bool toutmajuscules)
@@ -300,8 +309,8 @@ Recherche lirerecherche(int critere, std::string_view boite0, std::string_view b
     case parappreciation:
         r.debutliste = enmajuscules(sansespacesvue(boite0));
         r.finliste = enmajuscules(sansespacesvue(boite1));
-        r.niveaucherche = arrondi(valeurnumerique(boite2));
-        r.nombre = arrondi(valeurnumerique(boite0));
+        r.niveaucherche = nombretape(boite2);
+        r.nombre = nombretape(boite0);
         break;
     default:
         r.debutliste = normaliserborne(boite0, critere != partitre);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace norva {
 namespace {
@@ -106,6 +107,16 @@ TEST(Recherche, ReadersAndRatingsAtALevel)
     EXPECT_EQ(chercher(livres, parappreciation, "7", "", "2"), (std::vector<std::string>{"[ 10 ] -- Vingt"}));
     EXPECT_EQ(chercher(livres, parappreciation, "5", "", "2"),
               (std::vector<std::string>{"[  6 ] -- Quatre", "[  6 ] -- Trois", "[ 10 ] -- Vingt"}));
+}
+
+TEST(Recherche, NumbersBeyondWholeNumbersStopAtTheirEnds)
+{
+    const std::vector<Livre> livres = {{"LU", "Lu", 0, 12, 40, 200}};
+    const Recherche r = lirerecherche(parlecteurs, "9E999", "", "1E99");
+    EXPECT_EQ(r.nombre, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.niveaucherche, std::numeric_limits<int>::max());
+    EXPECT_TRUE(chercher(livres, parlecteurs, "9E999", "", "2").empty());
+    EXPECT_EQ(chercher(livres, parlecteurs, "-9E999", "", "2"), (std::vector<std::string>{"[   40] -- Lu"}));
 }
 
 TEST(Recherche, RatingOfTheSearchIsEvenAndAtMostTen)
