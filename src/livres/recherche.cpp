@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -34,10 +35,19 @@ char capitale(char c) { return static_cast<char>(capitales[static_cast<unsigned 
 
 std::string_view sansespacesfin(std::string_view texte)
 {
-    // Titles are mostly padding: it is skipped eight spaces at a time.
+    // Titles are mostly padding: it is read eight bytes at a time from the end, and the spaces
+    // ending the first word that holds something else are counted at once.
     std::size_t fin = texte.size();
-    while (fin >= 8 && std::memcmp(texte.data() + fin - 8, "        ", 8) == 0)
-        fin -= 8;
+    for (; fin >= 8; fin -= 8) {
+        std::uint64_t mot;
+        std::memcpy(&mot, texte.data() + fin - 8, 8);
+        const std::uint64_t autres = mot ^ 0x2020202020202020u; // a zero byte for each space
+        if (autres != 0) {
+            const int zeros =
+                std::endian::native == std::endian::little ? std::countl_zero(autres) : std::countr_zero(autres);
+            return texte.substr(0, fin - static_cast<std::size_t>(zeros / 8));
+        }
+    }
     while (fin > 0 && texte[fin - 1] == ' ')
         --fin;
     return texte.substr(0, fin);
@@ -126,6 +136,7 @@ public:
     }
     // Zero bytes after the entry, so that its first characters are read without a test each.
     void completer(std::size_t nombre) { std::memset(octets_.data() + taille_, 0, nombre); }
+    void vider() { taille_ = 0; }
     char& operator[](std::size_t i) { return octets_[i]; }
     const char* data() const { return octets_.data(); }
     std::size_t size() const { return taille_; }
@@ -278,6 +289,39 @@ struct Candidat {
     int numero;
 };
 
+// The entries written again for the comparisons that their keys leave open. A partition compares
+// its pivot with every other entry: the two entries written last are kept, and the one asked for
+// just before is never the one written over.
+class Reecriture {
+public:
+    Reecriture(const BanqueQuestionnaires& tables, const Recherche& r) : tables_(tables), recherche_(r) {}
+
+    std::string_view entree(int numero)
+    {
+        for (std::size_t i = 0; i < ecrites_.size(); ++i)
+            if (ecrites_[i].numero == numero) {
+                derniere_ = i;
+                return ecrites_[i].entree.vue();
+            }
+        derniere_ = 1 - derniere_;
+        Ecrite& e = ecrites_[derniere_];
+        e.numero = numero;
+        e.entree.vider();
+        composer(tables_, numero, recherche_, e.entree);
+        return e.entree.vue();
+    }
+
+private:
+    struct Ecrite {
+        int numero = -1;
+        Entree entree;
+    };
+    const BanqueQuestionnaires& tables_;
+    const Recherche& recherche_;
+    std::array<Ecrite, 2> ecrites_;
+    std::size_t derniere_ = 0;
+};
+
 // Eight characters folded, most significant first.
 std::uint64_t cle(const char* huit)
 {
@@ -370,16 +414,14 @@ std::vector<Trouve> rechercher(const BanqueQuestionnaires& tables, const Recherc
     }
 
     // Entries alike in their first 16 characters are written again to be compared whole.
+    Reecriture reecriture(tables, r);
     auto ordre = [&](const Candidat& a, const Candidat& b) {
         if (a.cle1 != b.cle1)
             return a.cle1 < b.cle1;
         if (a.cle2 != b.cle2)
             return a.cle2 < b.cle2;
-        Entree ea;
-        Entree eb;
-        composer(tables, a.numero, r, ea);
-        composer(tables, b.numero, r, eb);
-        return avant(ea.vue(), a.numero, eb.vue(), b.numero);
+        const std::string_view ea = reecriture.entree(a.numero);
+        return avant(ea, a.numero, reecriture.entree(b.numero), b.numero);
     };
     if (candidats.size() > static_cast<std::size_t>(maxtrouves)) {
         // Each match beyond the 1000th took the place of the last entry: the list ends up with

@@ -96,6 +96,22 @@ TEST(Recherche, WordsOfTheTitleIgnoreCaseAndKeepTheArticleMoved)
     EXPECT_EQ(chercher(livres, caracterescode, "", "", "ouv"), (std::vector<std::string>{t(u8"[LOUVE] -- LOUPÉ")}));
 }
 
+TEST(Recherche, EntriesAlikeInTheirFirstCharactersAreOrderedByTheRestThenByNumber)
+{
+    const std::vector<Livre> livres = {
+        {"B", "Les aventures de Tintin au Tibet"},
+        {"B", "Les aventures de Tintin au Congo"},
+        {"B", "Les aventures de TINTIN au congo"},
+        {"B", "Les aventures de Tintin au Congo"},
+    };
+    const auto trouves = rechercher(tables(livres), lirerecherche(partitre, "0", "Z", ""));
+    std::vector<int> numeros;
+    for (const Trouve& t : trouves)
+        numeros.push_back(t.numero);
+    EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(trouves[1].entree, "Aventures de TINTIN au congo (Les) -- [B]");
+}
+
 TEST(Recherche, ReadersAndRatingsAtALevel)
 {
     const std::vector<Livre> livres = {
