@@ -121,6 +121,8 @@ class Entree {
 public:
     void append(std::string_view texte)
     {
+        if (texte.empty()) // an empty view may hold no address at all
+            return;
         std::memcpy(octets_.data() + taille_, texte.data(), texte.size());
         taille_ += texte.size();
     }
