@@ -8,6 +8,7 @@
 #include "livres/casse.h"
 #include "livres/reduction.h"
 #include "platform/cp1252.h"
+#include "platform/filtresaisie.h"
 #include "platform/messages.h"
 #include "platform/ordonnanceur.h"
 #include "platform/polices.h"
@@ -22,34 +23,21 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 namespace norva {
 namespace {
-
-constexpr std::uint32_t fondecran = 0x808000;
 
 QString u(const char8_t* utf8) { return versqstring(cp1252(utf8)); }
 
 QFont policeecran(double points, bool gras = true) { return police("MS Sans Serif", points, gras); }
 
-// Boxes of codes and bounds: letters and digits only, in capitals when asked.
-class FiltreCode : public QValidator {
-public:
-    FiltreCode(QObject* parent, std::function<bool()> majuscules) : QValidator(parent), majuscules_(std::move(majuscules)) {}
-    State validate(QString& saisie, int&) const override
-    {
-        for (QChar c : saisie)
-            if (!c.isLetterOrNumber() || versqstring(verscp1252(QString(c))) != QString(c))
-                return Invalid;
-        if (majuscules_())
-            saisie = versqstring(enmajuscules(verscp1252(saisie)));
-        return Acceptable;
-    }
-
-private:
-    std::function<bool()> majuscules_;
-};
+// Bounds are letters and digits that the bank's code page holds, in capitals when asked.
+QChar lettreouchiffre(QChar c, bool majuscules)
+{
+    if (!c.isLetterOrNumber() || versqstring(verscp1252(QString(c))) != QString(c))
+        return {};
+    return majuscules ? versqstring(enmajuscules(verscp1252(QString(c))))[0] : c;
+}
 
 const char8_t* const legendescriteres[] = {
     u8"de leur TITRE",
@@ -151,9 +139,13 @@ void Feuille13::construirerecherche()
     texte1_[0]->setGeometry(70, 62, 80, 26);
     texte1_[1]->setGeometry(200, 62, 80, 26);
     texte1_[2]->setGeometry(10, 62, 150, 26);
-    for (int i = 0; i < 2; ++i)
-        texte1_[static_cast<std::size_t>(i)]->setValidator(
-            new FiltreCode(texte1_[static_cast<std::size_t>(i)], [this] { return recherche_.critere == parcode; }));
+    // The rule of each box follows the criterion, whatever way the text arrives.
+    for (int i = 0; i < 3; ++i)
+        filtrersaisie(texte1_[static_cast<std::size_t>(i)], [this, i](QChar c, int position) {
+            if (prendnombre(i))
+                return chiffreseul(c, position);
+            return i == 2 ? c : lettreouchiffre(c, recherche_.critere == parcode);
+        });
 
     commande3_ = new QPushButton(u(u8"Commencer la recherche"), this);
     commande3_->setObjectName("Commande3");
@@ -210,7 +202,7 @@ void Feuille13::charger()
     Module11& g = programme_.g;
     g.formeactive = 13;
     mettreaechelle(this, g.echelle);
-    peindrefond(this, fondecran);
+    peindrefond(this, fond);
     placerecran(this);
     extraction_ = false;
     g.numquestionnaire = -1;
@@ -377,6 +369,15 @@ void Feuille13::commencer()
         extraire();
     else
         rechercher();
+}
+
+bool Feuille13::prendnombre(int boite) const
+{
+    const int c = recherche_.critere;
+    if (extraction_)
+        return false;
+    return boite == 2 ? c == parniveau || c == parlecteurs || c == parappreciation
+                      : boite == 0 && (c == parlecteurs || c == parappreciation);
 }
 
 void Feuille13::rechercher()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Feuille13 : public QWidget {
 public:
     Feuille13(Programme& programme, QWidget* zone);
 
+    // The screen's own ground, whatever the learner's colour (&HBBGGRR).
+    static constexpr std::uint32_t fond = 0x808000;
+
     // The opening: the yearly halving of the readers, the bank's titles, then the criteria or,
     // for creation, the editor.
     void charger();
@@ -48,6 +52,8 @@ private:
     void ecranrecherche();
     void choisircritere(int i);
     void commencer();
+    // Whether search box `boite` takes a number under the chosen criterion: digits only.
+    bool prendnombre(int boite) const;
     void rechercher();
     void selectionner(int i);
     void actionliste(int i);

@@ -8,9 +8,11 @@
 #include "livres/banquelivres.h"
 #include "livres/editeur.h"
 #include "livres/questionnaire.h"
+#include "platform/contraste.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/polices.h"
+#include "platform/surface.h"
 #include "platform/texte.h"
 
 #include <QApplication>
@@ -40,6 +42,8 @@ constexpr int boitetitre = 3;
 constexpr int boitequestion = 4;
 constexpr int derniereboite = 8;
 constexpr int boitefocus = 11;
+
+constexpr std::uint32_t rouge = 0x0000FF;
 
 // Texts of the items: what Windows-1252 holds, without the backslash that separates the parts.
 class FiltreTexte : public QValidator {
@@ -534,7 +538,8 @@ bool Feuille13::filtreediteur(int boite, QEvent* evenement)
         etiquette3_->clear();
         if (boite == boitebas || boite == boitehaut) {
             placer(etiquette3_, 24, 344, 592, 20);
-            etiquette3_->setStyleSheet("color: red;");
+            // Red where red can be read; on this ground it cannot, and the hint takes the ink that can.
+            etiquette3_->setStyleSheet("color: " + versqcolor(encrelisible(fond, rouge)).name() + ";");
             etiquette3_->setText(u(u8"Indiquer les niveaux scolaires auxquels ce livre convient (entre 0 et 12)."));
             etiquette3_->show();
         }

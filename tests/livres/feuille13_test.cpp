@@ -7,6 +7,8 @@
 
 #include "gestionlivrestest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QProcess>
 
@@ -92,6 +94,40 @@ TEST_F(GestionLivres, MissingDataAndEmptyResultsAreTold)
     cliquer(bouton("Commande1", 0));
     EXPECT_EQ(filet.boites().back().texte, u(u8"Aucun livre n'a été choisi."));
     EXPECT_EQ(filet.boites().size(), 3u);
+}
+
+// What each search box keeps of a text pasted into it, or typed: digits only where a number is
+// asked (level, readers, rating), letters and digits for the bounds, anything for the words.
+TEST_F(GestionLivres, SearchBoxesKeepWhatTheirCriterionTakesOfPastedText)
+{
+    livres(classe);
+    ouvrir(0);
+    const struct {
+        int critere;
+        int boite;
+        const char* colle;
+        const char* garde;
+    } cas[] = {
+        {5, 0, "1E9-", "19"},   {5, 2, "x3", "3"},          {6, 0, "e", ""},
+        {6, 2, "1\u00BD", "1"}, {4, 2, " 7", "7"},          {4, 0, "b", "b"},
+        {1, 0, "ab-1 c", "AB1C"}, {0, 1, "ab-1 c", "ab1c"}, {2, 2, "le loup-garou", "le loup-garou"},
+    };
+    for (const auto& c : cas) {
+        cliquer(controle(QString("option1(%1)").arg(c.critere)));
+        QLineEdit* boite = texte1(c.boite);
+        boite->setFocus();
+        boite->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        boite->paste();
+        EXPECT_EQ(boite->text(), c.garde) << c.critere << " " << c.boite << " " << c.colle;
+    }
+    cliquer(controle("option1(5)"));
+    QTest::keyClicks(texte1(2), "a2");
+    QTest::keyClicks(texte1(0), "3e");
+    EXPECT_EQ(texte1(2)->text(), "2");
+    EXPECT_EQ(texte1(0)->text(), "3");
+    cliquer(controle("Commande3"));
+    EXPECT_EQ(entrees(), QStringList{"[    4] -- Le Loup et l'agneau"});
 }
 
 TEST_F(GestionLivres, AFullBankShowsAThousandEntriesAndTheSelectionButtons)

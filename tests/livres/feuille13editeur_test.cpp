@@ -1,10 +1,15 @@
 #include "livres/feuille13.h"
 
 #include "livres/banqueindex.h"
+#include "platform/contraste.h"
+#include "platform/surface.h"
 
 #include "gestionlivrestest.h"
 
+#include <QImage>
 #include <QLabel>
+
+#include <map>
 
 namespace norva::tests {
 namespace {
@@ -14,6 +19,22 @@ const std::vector<Livre> classe = {
     {"BAT1", "BATEAU", 2, 4},
     {"BAT2", "Bateau ivre", 1, 2, 3, 9},
 };
+
+// The colour most of the picture shows, and the contrast with it of the one that stands out
+// most: how well a text reads on what lies behind it.
+double contrastetexte(const QImage& image)
+{
+    std::map<std::uint32_t, int> compte;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++compte[depuisqcolor(image.pixelColor(x, y))];
+    const auto fond = std::max_element(compte.begin(), compte.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    double meilleur = 1;
+    for (const auto& [couleur, n] : compte)
+        meilleur = std::max(meilleur, rapportcontraste(couleur, fond));
+    return meilleur;
+}
 
 class Editeur : public GestionLivres {
 protected:
@@ -94,6 +115,28 @@ TEST_F(Editeur, LevelsAreCheckedBeforeAnythingIsWritten)
     EXPECT_EQ(texte(2), "0");
     EXPECT_EQ(lireindex(banque, 1).substr(debutniveaux, 2), "00");
     EXPECT_EQ(controle<QLabel>("Etiquette4(4)")->text(), u(u8"Question de l'item 2"));
+}
+
+TEST_F(Editeur, TheLevelHintShowsWithTheLevelBoxesAndReadsOnTheGround)
+{
+    livres(classe);
+    ouvrir(0);
+    editer({0});
+    auto* indication = controle<QLabel>("Etiquette3");
+    const QString texteindication = u(u8"Indiquer les niveaux scolaires auxquels ce livre convient (entre 0 et 12).");
+    for (int i : {1, 2}) {
+        boite(3)->setFocus();
+        EXPECT_EQ(indication->text(), "");
+        boite(i)->setFocus();
+        ASSERT_EQ(indication->text(), texteindication) << i;
+    }
+    EXPECT_TRUE(indication->isVisible());
+    const QImage vue = ecran()->grab().toImage();
+    const qreal ratio = vue.devicePixelRatio();
+    const QRect zone = indication->geometry();
+    const QImage zoneindication = vue.copy(QRect(zone.topLeft() * ratio, zone.size() * ratio));
+    EXPECT_EQ(depuisqcolor(zoneindication.pixelColor(0, 0)), Feuille13::fond);
+    EXPECT_GE(contrastetexte(zoneindication), contrasteminimal);
 }
 
 TEST_F(Editeur, ItemsNeedThreeAnswersAndAreStoredWithoutRemainders)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace norva {
 namespace {
@@ -95,6 +96,22 @@ TEST(Recherche, WordsOfTheTitleIgnoreCaseAndKeepTheArticleMoved)
     EXPECT_EQ(chercher(livres, caracterescode, "", "", "ouv"), (std::vector<std::string>{t(u8"[LOUVE] -- LOUPÉ")}));
 }
 
+TEST(Recherche, EntriesAlikeInTheirFirstCharactersAreOrderedByTheRestThenByNumber)
+{
+    const std::vector<Livre> livres = {
+        {"B", "Les aventures de Tintin au Tibet"},
+        {"B", "Les aventures de Tintin au Congo"},
+        {"B", "Les aventures de TINTIN au congo"},
+        {"B", "Les aventures de Tintin au Congo"},
+    };
+    const auto trouves = rechercher(tables(livres), lirerecherche(partitre, "0", "Z", ""));
+    std::vector<int> numeros;
+    for (const Trouve& t : trouves)
+        numeros.push_back(t.numero);
+    EXPECT_EQ(numeros, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(trouves[1].entree, "Aventures de TINTIN au congo (Les) -- [B]");
+}
+
 TEST(Recherche, ReadersAndRatingsAtALevel)
 {
     const std::vector<Livre> livres = {
@@ -106,6 +123,16 @@ TEST(Recherche, ReadersAndRatingsAtALevel)
     EXPECT_EQ(chercher(livres, parappreciation, "7", "", "2"), (std::vector<std::string>{"[ 10 ] -- Vingt"}));
     EXPECT_EQ(chercher(livres, parappreciation, "5", "", "2"),
               (std::vector<std::string>{"[  6 ] -- Quatre", "[  6 ] -- Trois", "[ 10 ] -- Vingt"}));
+}
+
+TEST(Recherche, NumbersBeyondWholeNumbersStopAtTheirEnds)
+{
+    const std::vector<Livre> livres = {{"LU", "Lu", 0, 12, 40, 200}};
+    const Recherche r = lirerecherche(parlecteurs, "9E999", "", "1E99");
+    EXPECT_EQ(r.nombre, std::numeric_limits<int>::max());
+    EXPECT_EQ(r.niveaucherche, std::numeric_limits<int>::max());
+    EXPECT_TRUE(chercher(livres, parlecteurs, "9E999", "", "2").empty());
+    EXPECT_EQ(chercher(livres, parlecteurs, "-9E999", "", "2"), (std::vector<std::string>{"[   40] -- Lu"}));
 }
 
 TEST(Recherche, RatingOfTheSearchIsEvenAndAtMostTen)
