@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace norva;
@@ -247,12 +249,15 @@ public:
 
     static std::string nouveau(int n) { return "P" + std::to_string(n); }
 
-    // The bank as before the import and the files waiting.
+    // The bank as before the import and the files waiting, on the disk as files copied there
+    // some time before the program starts are: the import's own flushes then wait for its own
+    // writes only.
     void preparer() const
     {
         std::ofstream(dossier_ / "index.liv", std::ios::binary) << index_;
         for (int n = 0; n < fichiers; ++n)
             std::ofstream(dossier_ / (nouveau(n) + ".TXT"), std::ios::binary) << texte_;
+        ::sync();
     }
 
     Module11 g() const
