@@ -266,7 +266,10 @@ void ajouterlecteur(Module11& g, int numero, int points)
         return;
     // The record is read and its statistics rewritten through one opening of the file; the five
     // bytes go in one write within one record, which a program stopping cannot cut.
-    const int fd = ::open(versutf8(cheminindex(g)).c_str(), O_RDWR | O_CLOEXEC);
+    // The name as the layout writes it is tried first: a lookup of the folder only when it fails.
+    int fd = ::open(versutf8(g.dossierlogiciel + std::string(nomindex)).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::open(versutf8(cheminindex(g)).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return;
     const off_t debut = positionindex(numero) - 1;
