@@ -7,11 +7,9 @@
 #include "platform/fichiers.h"
 
 #include "support/dossiertemp.h"
+#include "support/processus.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace norva {
 namespace {
@@ -53,38 +51,21 @@ TEST(VerrouEleve, ProgramsUpdatingOneLearnerTogetherLoseNoUpdate)
 
     constexpr int programmes = 4;
     constexpr int questionnaires = 25;
-    int depart[2];
-    ASSERT_EQ(::pipe(depart), 0);
-    std::vector<pid_t> enfants;
-    for (int k = 0; k < programmes; ++k) {
-        const pid_t enfant = ::fork();
-        if (enfant == 0) {
-            ::close(depart[1]);
-            char c;
-            (void)!::read(depart[0], &c, 1);
-            const auto attendreencore = [](const std::string&) { return true; };
-            for (int i = 0; i < questionnaires; ++i) {
-                const Verrou v = verrouillereleve(chemin, attendreencore);
-                Module11 m;
-                lirefiche(m, chemin, false);
-                if (!v.tenu() || m.codeerreur != 0)
-                    ::_exit(1);
-                ++m.nbquestionnaires;
-                ecrirefiche(m, chemin, nullptr);
-                if (m.codeerreur != 0)
-                    ::_exit(1);
-            }
-            ::_exit(0);
+    const auto attendreencore = [](const std::string&) { return true; };
+    EXPECT_TRUE(tests::enparallele(programmes, [&](int) {
+        for (int i = 0; i < questionnaires; ++i) {
+            const Verrou v = verrouillereleve(chemin, attendreencore);
+            Module11 m;
+            lirefiche(m, chemin, false);
+            if (!v.tenu() || m.codeerreur != 0)
+                return false;
+            ++m.nbquestionnaires;
+            ecrirefiche(m, chemin, nullptr);
+            if (m.codeerreur != 0)
+                return false;
         }
-        enfants.push_back(enfant);
-    }
-    ::close(depart[0]);
-    ::close(depart[1]);
-    for (const pid_t enfant : enfants) {
-        int statut = 0;
-        ::waitpid(enfant, &statut, 0);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-    }
+        return true;
+    }));
     Module11 lu;
     lirefiche(lu, chemin, false);
     ASSERT_EQ(lu.codeerreur, 0);

@@ -5,46 +5,16 @@
 #include "livres/banquelivres.h"
 
 #include "support/dossiertemp.h"
+#include "support/processus.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace norva {
 namespace {
 
 constexpr int programmes = 4;
-
-// Runs `travail(k)` in `programmes` processes started together; true when every one ended well.
-bool enparallele(const std::function<bool(int)>& travail)
-{
-    int depart[2];
-    if (::pipe(depart) != 0)
-        return false;
-    std::vector<pid_t> enfants;
-    for (int k = 0; k < programmes; ++k) {
-        const pid_t enfant = ::fork();
-        if (enfant == 0) {
-            ::close(depart[1]);
-            char c;
-            (void)!::read(depart[0], &c, 1);
-            ::_exit(travail(k) ? 0 : 1);
-        }
-        enfants.push_back(enfant);
-    }
-    ::close(depart[0]);
-    ::close(depart[1]); // every child starts at once
-    bool reussi = true;
-    for (const pid_t enfant : enfants) {
-        int statut = 0;
-        ::waitpid(enfant, &statut, 0);
-        reussi = reussi && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
-    }
-    return reussi;
-}
 
 class BanquePartagee : public testing::Test {
 protected:
@@ -65,7 +35,7 @@ TEST_F(BanquePartagee, EveryReaderAddedByEveryProgramIsCounted)
     g.fichequestionnaire = enregistrementindex("LOUP", "Le loup", 0, 0);
     ecrirequestionnaire(g);
     constexpr int lecteurs = 150;
-    ASSERT_TRUE(enparallele([&](int) {
+    ASSERT_TRUE(tests::enparallele(programmes, [&](int) {
         Module11 m = programme();
         for (int i = 0; i < lecteurs; ++i) {
             ajouterlecteur(m, 0, 1 + i % 5);
@@ -83,7 +53,7 @@ TEST_F(BanquePartagee, EveryReaderAddedByEveryProgramIsCounted)
 TEST_F(BanquePartagee, QuestionnairesCreatedTogetherAllGetANumberOfTheirOwn)
 {
     constexpr int parprogramme = 15;
-    ASSERT_TRUE(enparallele([&](int k) {
+    ASSERT_TRUE(tests::enparallele(programmes, [&](int k) {
         // Each program loads the tables once, as the manager does when it opens, and then creates.
         Module11 m = programme();
         chargerindex(m);
