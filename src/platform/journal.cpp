@@ -310,20 +310,19 @@ void Journal::ecrire(const std::string& nom, long decalage, std::string_view oct
     if (trouve == noms_.end())
         noms_.push_back(nom);
     ecritures_.push_back({fichier, decalage, std::string(octets)});
-    taille_ += octets.size();
 }
 
 bool Journal::valider()
 {
     const fs::path journal = natif(chemin_);
+    // What a program that stopped left undone comes first: writing over its journal would lose
+    // it, and the lengths of the files are taken once it is done.
+    if (journalpresent(chemin_) && reprendrejournal(chemin_) == Reprise::echec)
+        return false;
     std::vector<Ecriture> ecritures;
     ecritures.swap(ecritures_);
     const ContenuJournal contenu = decrire(std::move(ecritures));
     noms_.clear();
-    taille_ = 0;
-    // What a program that stopped left undone comes first: writing over its journal would lose it.
-    if (journalpresent(chemin_) && reprendrejournal(chemin_) == Reprise::echec)
-        return false;
 
     const std::string octets = encoder(contenu);
     if (octets.empty())

@@ -46,8 +46,6 @@ public:
     // the same bytes win.
     void ecrire(const std::string& nom, long decalage, std::string_view octets);
     bool vide() const { return ecritures_.empty(); }
-    // Bytes the writes hold.
-    std::size_t taille() const { return taille_; }
 
     // Makes every write and forgets them. False when they could not be made; then no file has
     // changed, unless the failure came while they were being carried out (a disk fault after the
@@ -69,7 +67,6 @@ private:
     std::string chemin_;
     std::vector<std::string> noms_;
     std::vector<Ecriture> ecritures_;
-    std::size_t taille_ = 0;
 };
 
 // What `reprendrejournal` found.

@@ -151,5 +151,16 @@ TEST_F(JournalDeuxFichiers, AFullDiskLeavesEveryFileAsItWas)
     attendrenouveau();
 }
 
+// A journal left by a program that stopped is finished before the next change is begun; when that
+// change then fails, the files go back to what the finished journal made of them.
+TEST_F(JournalDeuxFichiers, AJournalLeftBehindIsFinishedBeforeTheNextChangeWhichMayFail)
+{
+    d.ecrire(".journal", changement().contenu());
+    Journal loin(d.chemin(".journal"));
+    loin.ecrire("index.liv", 5000, "loin");
+    EXPECT_EQ(validerauplus(loin, 2000), 1);
+    attendrenouveau();
+}
+
 }
 }
