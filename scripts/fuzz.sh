@@ -25,13 +25,14 @@ mkdir -p "$artefacts" "$journaux"
 echec=0
 cibles=("$@")
 if [ ${#cibles[@]} -eq 0 ]; then
+  # The targets are the programs of build-fuzz/fuzz/ (the build also leaves folders there).
   for programme in "$construction"/fuzz/fuzz_*; do
-    [ -x "$programme" ] && cibles+=("$(basename "$programme" | sed 's/^fuzz_//')")
+    [ -f "$programme" ] && [ -x "$programme" ] && cibles+=("$(basename "$programme" | sed 's/^fuzz_//')")
   done
 fi
 for cible in "${cibles[@]}"; do
   programme="$construction/fuzz/fuzz_$cible"
-  [ -x "$programme" ] || { echo "fuzz.sh: no target $cible" >&2; exit 2; }
+  [ -f "$programme" ] && [ -x "$programme" ] || { echo "fuzz.sh: no target $cible" >&2; exit 2; }
   travail="$construction/corpus/$cible"
   mkdir -p "$travail"
   rm -f "$artefacts/$cible-"*
