@@ -15,6 +15,11 @@ Verrou attendre(const Module11& g, Verrou::Mode mode)
 std::string cheminjournalbanque(const Module11& g) { return g.dossierlogiciel + ".index.liv.journal"; }
 std::string cheminverroubanque(const Module11& g) { return g.dossierlogiciel + ".index.liv.verrou"; }
 
+std::string nomdansbanque(const Module11& g, const std::string& chemin)
+{
+    return chemin.substr(g.dossierlogiciel.size());
+}
+
 AccesBanque::AccesBanque(const Module11& g, Mode mode)
 {
     const std::string journal = cheminjournalbanque(g);

@@ -15,6 +15,8 @@
 namespace norva {
 
 std::string cheminjournalbanque(const Module11& g);
+// The name within the program folder of a bank file's path, as the journal writes it.
+std::string nomdansbanque(const Module11& g, const std::string& chemin);
 std::string cheminverroubanque(const Module11& g);
 
 class AccesBanque {

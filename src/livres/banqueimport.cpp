@@ -8,11 +8,6 @@
 #include <algorithm>
 
 namespace norva {
-namespace {
-
-std::string nomdans(const Module11& g, const std::string& chemin) { return chemin.substr(g.dossierlogiciel.size()); }
-
-}
 
 BanqueImport::BanqueImport(const Module11& g)
     : g_(g), acces_(g, AccesBanque::Mode::ecriture), cheminindex_(cheminindex(g))
@@ -136,10 +131,10 @@ bool BanqueImport::enregistrer()
         return false;
     Journal journal(cheminjournalbanque(g_));
     if (debutchange_ < finchange_)
-        journal.ecrire(nomdans(g_, cheminindex_), static_cast<long>(debutchange_),
+        journal.ecrire(nomdansbanque(g_, cheminindex_), static_cast<long>(debutchange_),
                        std::string_view(indexliv_).substr(debutchange_, finchange_ - debutchange_));
     for (const auto& [numero, fiche] : fiches_)
-        journal.ecrire(nomdans(g_, cheminquestion(numero)), positionquestion(numero) - 1, fiche);
+        journal.ecrire(nomdansbanque(g_, cheminquestion(numero)), positionquestion(numero) - 1, fiche);
     if (!journal.vide() && !journal.valider())
         return false;
     debutchange_ = std::string::npos;

@@ -45,7 +45,6 @@ std::string texteniveau(int niveau) { return std::to_string(niveau); }
 constexpr long tailleindexmax = static_cast<long>(maxquestionnaires) * static_cast<long>(tailleindex);
 
 // The name of a bank file within the program folder, as the journal writes it.
-std::string nomdans(const Module11& g, const std::string& chemin) { return chemin.substr(g.dossierlogiciel.size()); }
 
 int chercherlivresansverrou(Module11& g, std::string_view code)
 {
@@ -87,12 +86,8 @@ int numerolibresurdisque(Module11& g)
     const int libre = chercherlivresansverrou(g, codelibre);
     if (libre >= 0 || g.codeerreur)
         return libre;
-    const std::string chemin = cheminindex(g);
-    const auto longueur = fichiers::existe(chemin) ? fichiers::longueur(chemin) : std::optional<long>(0);
-    if (!longueur)
-        return -1;
-    const long suivant = (*longueur + static_cast<long>(tailleindex) - 1) / static_cast<long>(tailleindex);
-    return suivant < maxquestionnaires ? static_cast<int>(suivant) : -1;
+    const int suivant = nombresansverrou(g);
+    return !g.codeerreur && suivant < maxquestionnaires ? suivant : -1;
 }
 
 // Whether index.liv holds at number n another questionnaire than the new one of code `code`:
@@ -141,9 +136,9 @@ void stocker(Module11& g, bool nouveau)
     // A last record cut short is completed with spaces, as the tables loaded it.
     const long longueur = fichiers::existe(index) ? fichiers::longueur(index).value_or(0) : 0;
     if (const long reste = longueur % static_cast<long>(tailleindex); reste != 0 && longueur < tailleindexmax)
-        journal.ecrire(nomdans(g, index), longueur, std::string(tailleindex - static_cast<std::size_t>(reste), ' '));
-    journal.ecrire(nomdans(g, index), positionindex(n) - 1, entier ? enregistrement : enregistrement.substr(0, tailleentete));
-    journal.ecrire(nomdans(g, g.fichierquestion), g.positionquestion - 1, fiche);
+        journal.ecrire(nomdansbanque(g, index), longueur, std::string(tailleindex - static_cast<std::size_t>(reste), ' '));
+    journal.ecrire(nomdansbanque(g, index), positionindex(n) - 1, entier ? enregistrement : enregistrement.substr(0, tailleentete));
+    journal.ecrire(nomdansbanque(g, g.fichierquestion), g.positionquestion - 1, fiche);
     if (!journal.valider())
         return;
 
@@ -319,7 +314,7 @@ void ecrireenregistrement(Module11& g, int numero, const std::string& chemin, lo
     if (!acces.tenu())
         return;
     Journal journal(cheminjournalbanque(g));
-    journal.ecrire(nomdans(g, chemin), position - 1, octets);
+    journal.ecrire(nomdansbanque(g, chemin), position - 1, octets);
     if (journal.valider())
         g.codeerreur = 0;
 }

@@ -40,7 +40,7 @@ void reduireindex(Module11& g, const std::function<void(int)>& avancement)
     }
     // Every halved record goes into one journal: the bank is halved whole, or not at all.
     Journal journal(cheminjournalbanque(g));
-    const std::string nom = chemin.substr(g.dossierlogiciel.size());
+    const std::string nom = nomdansbanque(g, chemin);
     int visites = 0;
     for (std::size_t debut = 0; debut < index.size(); debut += tailleindex) {
         const std::string_view enregistrement = std::string_view(index).substr(debut, tailleindex);

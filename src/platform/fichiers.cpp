@@ -166,16 +166,6 @@ bool ecriretout(int fd, const std::string& octets)
     return true;
 }
 
-// Makes the rename itself durable; the data already is, so a failure here changes nothing.
-void synchroniserdossier(const fs::path& cible)
-{
-    const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
-    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 }
 
@@ -316,7 +306,8 @@ bool ecrireatomique(const std::string& chemin, const std::string& octets)
         ::unlink(temporaire.c_str());
         return false;
     }
-    synchroniserdossier(cible);
+    // The rename made durable; the data already is, so a failure here changes nothing.
+    synchroniserdossier(chemin);
     return true;
 }
 
@@ -411,6 +402,16 @@ bool renommer(const std::string& ancien, const std::string& nouveau)
         return false;
     fs::rename(source, cible, e);
     return !e;
+}
+
+void synchroniserdossier(const std::string& chemin)
+{
+    const fs::path dossier = natif(chemin).parent_path();
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::optional<std::uint64_t> espacelibre(const std::string& chemin)

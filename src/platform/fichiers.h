@@ -62,6 +62,10 @@ bool supprimer(const std::string& chemin);
 // Renames a file; fails when the new name is already taken, so nothing is lost.
 bool renommer(const std::string& ancien, const std::string& nouveau);
 
+// Makes the entries of the folder holding `chemin` (a file created, renamed or deleted there)
+// durable on the disk; nothing is said when it cannot.
+void synchroniserdossier(const std::string& chemin);
+
 // Bytes free for the user on the drive holding `chemin` (or the nearest folder above it that
 // exists).
 std::optional<std::uint64_t> espacelibre(const std::string& chemin);

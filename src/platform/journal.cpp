@@ -1,6 +1,7 @@
 #include "platform/journal.h"
 
 #include "platform/cp1252.h"
+#include "platform/fichiers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,6 @@ constexpr std::string_view magie = "NORVA-JOURNAL 1\n";
 constexpr std::uint32_t maxfichiers = 1000;
 constexpr std::uint32_t maxnom = 255;
 constexpr std::uint64_t maxdecalage = std::uint64_t{1} << 40;
-constexpr std::uint64_t maxjournal = std::uint64_t{1} << 32;
 // A write's bytes are pieces of bytes, or of one byte repeated; shorter runs stay bytes.
 constexpr char genrelitteral = 'L';
 constexpr char genreremplissage = 'R';
@@ -31,6 +31,8 @@ constexpr std::size_t minremplissage = 64;
 // Beyond this a journal was not written by the program, whose largest change (a part of an
 // import) holds some twenty megabytes: a few bytes of a damaged journal never stand for more.
 constexpr std::uint64_t maxecrit = std::uint64_t{1} << 28;
+// Those bytes with the layout around them: a longer journal file is damaged and not read further.
+constexpr std::uint64_t maxjournal = maxecrit + (std::uint64_t{1} << 24);
 
 std::uint64_t empreinte(std::string_view octets)
 {
@@ -148,43 +150,10 @@ bool toutecrire(int fd, std::string_view octets, std::uint64_t decalage)
     return true;
 }
 
-void synchroniserdossier(const fs::path& dossier)
+void supprimerjournal(const std::string& journal)
 {
-    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-void supprimerjournal(const fs::path& journal)
-{
-    ::unlink(journal.c_str());
-    synchroniserdossier(journal.parent_path());
-}
-
-std::optional<std::string> lirefichier(const fs::path& chemin)
-{
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat etat {};
-    std::optional<std::string> octets;
-    if (::fstat(fd, &etat) == 0 && static_cast<std::uint64_t>(etat.st_size) <= maxjournal) {
-        octets.emplace(static_cast<std::size_t>(etat.st_size), '\0');
-        std::size_t lus = 0;
-        while (lus < octets->size()) {
-            const ssize_t n = ::read(fd, octets->data() + lus, octets->size() - lus);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            lus += static_cast<std::size_t>(n);
-        }
-        octets->resize(lus);
-    }
-    ::close(fd);
-    return octets;
+    ::unlink(natif(journal).c_str());
+    fichiers::synchroniserdossier(journal);
 }
 
 // The files of a journal, open while its changes are made.
@@ -333,14 +302,14 @@ bool Journal::valider()
     bool ecrit = toutecrire(fd, octets, 0) && ::fdatasync(fd) == 0;
     ecrit = ::close(fd) == 0 && ecrit;
     if (!ecrit) {
-        supprimerjournal(journal);
+        supprimerjournal(chemin_);
         return false;
     }
-    synchroniserdossier(journal.parent_path());
+    fichiers::synchroniserdossier(chemin_);
 
     const Execution execution = executer(journal, contenu);
     if (execution != Execution::interrompue)
-        supprimerjournal(journal);
+        supprimerjournal(chemin_);
     return execution == Execution::faite;
 }
 
@@ -366,21 +335,20 @@ bool journalpresent(const std::string& chemin)
 
 Reprise reprendrejournal(const std::string& chemin)
 {
-    const fs::path journal = natif(chemin);
     if (!journalpresent(chemin))
         return Reprise::aucune;
-    const auto octets = lirefichier(journal);
+    const auto octets = fichiers::lire(chemin, maxjournal);
     ContenuJournal contenu;
-    if (!octets || !lirejournal(*octets, contenu)) {
-        supprimerjournal(journal);
+    if (!octets || octets->size() > maxjournal || !lirejournal(*octets, contenu)) {
+        supprimerjournal(chemin);
         return Reprise::annulee;
     }
-    switch (executer(journal, contenu)) {
+    switch (executer(natif(chemin), contenu)) {
     case Execution::faite:
-        supprimerjournal(journal);
+        supprimerjournal(chemin);
         return Reprise::achevee;
     case Execution::refusee:
-        supprimerjournal(journal);
+        supprimerjournal(chemin);
         return Reprise::annulee;
     case Execution::interrompue:
         break;
