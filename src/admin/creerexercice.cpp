@@ -166,7 +166,7 @@ creerexercice::creerexercice(Programme& programme, QWidget* zone)
 
 void creerexercice::charger()
 {
-    ouvrirediteur(programme_, this, 0, u("Modifier des leçons"));
+    ouvrirediteur(programme_, this, ecrans::creerexercice.code(), u("Modifier des leçons"));
 
     Module11& g = programme_.g;
     g.numlecon = 1;

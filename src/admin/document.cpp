@@ -56,7 +56,7 @@ document::document(Programme& programme, QWidget* zone) : QWidget(zone), program
 void document::charger()
 {
     Module11& g = programme_.g;
-    g.formeactive = 0;
+    g.formeactive = ecrans::document.code();
     mettreaechelle(this, g.echelle);
     peindrefond(this, fondecran);
     placerecran(this);

@@ -1,5 +1,6 @@
 #include "admin/inscription.h"
 
+#include "core/fermerbilan.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/nomsecrans.h"
@@ -363,7 +364,7 @@ void inscription::disposer()
 void inscription::charger()
 {
     Module11& g = programme_.g;
-    g.formeactive = 40;
+    g.formeactive = ecrans::inscription.code();
     mode_ = std::clamp(g.modegestion, 0, 3);
     disposer();
     mettreaechelle(this, g.echelle);
@@ -735,18 +736,9 @@ void inscription::ouvrirbilan()
     programme_.ouvrirecran(ecrans::resultat);
 }
 
-void inscription::fermerbilan()
-{
-    Module11& g = programme_.g;
-    if (!g.bilanouvert)
-        return;
-    programme_.fenetre().fermerecran(ecrans::resultat);
-    g.bilanouvert = 0;
-}
+void inscription::mousePressEvent(QMouseEvent*) { fermerbilan(programme_); }
 
-void inscription::mousePressEvent(QMouseEvent*) { fermerbilan(); }
-
-void inscription::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(); }
+void inscription::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(programme_); }
 
 int inscription::dernier() const { return liste3_->count() - 1; }
 

@@ -63,7 +63,6 @@ private:
     void supprimertout();
     void afficherresultats(int bouton);
     void ouvrirbilan();
-    void fermerbilan();
 
     // Checks the three card boxes in order, focusing the first that fails; fills `carte`.
     bool lirecarte(Carte& carte);

@@ -268,7 +268,7 @@ parametre::parametre(Programme& programme, QWidget* zone)
 void parametre::charger()
 {
     Module11& g = programme_.g;
-    g.formeactive = 0;
+    g.formeactive = ecrans::parametre.code();
     mettreaechelle(this, g.echelle);
     for (QGroupBox* cadre : cadres_)
         dessinercadre(cadre, g.echelle);

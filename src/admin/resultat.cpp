@@ -165,7 +165,7 @@ void resultat::charger()
         ouvrireleve();
     mettreaechelle(this, g.echelle);
     placerecran(this);
-    g.bilanouvert = 1;
+    g.bilanouvert = EtatBilan::ouvert;
     show();
     raise();
     minuterie1_->setactif(true);
@@ -239,7 +239,9 @@ void resultat::activitevoisine(int pas)
 void resultat::fermer()
 {
     Module11& g = programme_.g;
-    g.bilanouvert = (g.activite == 7 || g.formeactive == 3) ? 99 : 0;
+    const bool effacealafin = (activitevalide(g.activite) && fiche(g.activite).bilanaudessin)
+                              || g.formeactive == ecrans::choixlecons.code();
+    g.bilanouvert = effacealafin ? EtatBilan::fermeparbouton : EtatBilan::ferme;
     programme_.fenetre().fermerecran(ecrans::resultat);
 }
 
@@ -486,7 +488,7 @@ void resultat::finimpression(Imprimante& imprimante, const QString& quoi)
 void resultat::autregroupe()
 {
     ChoixInscriptions* liste = inscriptions();
-    programme_.g.bilanouvert = 0;
+    programme_.g.bilanouvert = EtatBilan::ferme;
     programme_.fenetre().fermerecran(ecrans::resultat);
     if (liste)
         liste->autregroupe();
@@ -495,7 +497,7 @@ void resultat::autregroupe()
 void resultat::autresinscriptions()
 {
     ChoixInscriptions* liste = inscriptions();
-    programme_.g.bilanouvert = 0;
+    programme_.g.bilanouvert = EtatBilan::ferme;
     programme_.fenetre().fermerecran(ecrans::resultat);
     if (liste)
         liste->autreschoix();
@@ -512,7 +514,7 @@ void resultat::quitter()
     reinitialiser(g);
     programme_.initialiser();
     g.choixmotslivres = -1;
-    g.bilanouvert = 0;
+    g.bilanouvert = EtatBilan::ferme;
     programme_.ouvrirecran(ecrans::identification);
     programme_.fenetre().fermerecran(ecrans::inscription);
     programme_.fenetre().fermerecran(ecrans::resultat);

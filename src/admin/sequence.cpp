@@ -209,7 +209,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
 
 void sequence::charger()
 {
-    ouvrirediteur(programme_, this, 30, u("Créer ou modifier des séquences de leçons"));
+    ouvrirediteur(programme_, this, ecrans::sequence.code(), u("Créer ou modifier des séquences de leçons"));
 
     show();
     minuterie1_->setintervalle(1);

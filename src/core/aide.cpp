@@ -34,14 +34,14 @@ std::string paragraphes(std::initializer_list<const char8_t*> textes) { return j
 std::optional<TexteAide> texteaide(int formeactive, bool fichevisible)
 {
     switch (formeactive) {
-    case 1:
+    case ecrans::identification.code():
         if (fichevisible)
             return TexteAide{paragraphes({u8"Remplir la fiche en indiquant d'abord\r\nnuméro d'un groupe entre 0 et 99.",
                                           u8"Écrire ensuite ton prénom et ton nom.",
                                           u8"Après chaque information, appuyer sur\r\nla touche TAB ou ENTER.\r\n"})};
         return TexteAide{cp1252(u8"Appuyer sur le dessin ou le bouton\r\npour indiquer si tu désires ...\r\n\r\n"
                                 u8"améliorer ton habileté à lire (MOTS)\r\nou être interrogé sur un livre déjà lu (LIVRES).")};
-    case 3:
+    case ecrans::choixlecons.code():
         return TexteAide{paragraphes({u8"Pour choisir une leçon, il faut pointer avec la souris.",
                                       u8"Pour annuler une leçon déjà choisie, il suffit de la sélectionner une seconde fois.",
                                       u8"On peut effectuer plusieurs choix."}),

@@ -64,6 +64,7 @@ struct FicheActivite {
     bool couleurspropres = false;    // keeps colours of its own: "&Couleurs" does not repaint it
     bool sanscouleurs = false;       // "&Couleurs" is off while it runs
     bool menusinchanges = false;     // leaves "&Couleurs" and "&Bilan" as they are when it opens
+    bool bilanaudessin = false;      // its repaint closes a results report closed by its own button
     int decalagelegende = 2;         // the "Continue" caption's offset right of centre, in pixels
     int gardecontinuer = 0;          // a press on "Continue" is taken this many ms after it shows
     std::array<const char8_t*, 4> aide{}; // help paragraphs of the "&Aide" menu (UTF-8), null-ended
@@ -126,7 +127,7 @@ inline constexpr auto catalogue = std::to_array<FicheActivite>({
     {.index = 7, .lettre = 'H', .ecran = "feuille11", .code = 11, .titre = "L'avion", .titremenu = u8"L'&avion", .image = "avion",
      .premier = 431, .nblecons = 65, .nbitems = 20, .disposition = Disposition::pecheur,
      .rythme = Rythme::affichage, .notation = Notation::reponses, .lecture = true, .couleurspropres = true,
-     .sanscouleurs = true,
+     .sanscouleurs = true, .bilanaudessin = true,
      .aide = {u8"Cette activité affiche plusieurs bouts de phrases.",
               u8"Parmi ces segments, l'élève choisit ceux de la phrase qui définit le mot présenté au haut de l'écran.",
               u8"Si l'élément choisi est le bon, un avion vient le saisir et le dépose à la suite de la phrase.",

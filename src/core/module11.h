@@ -67,6 +67,11 @@ struct Eleve {
 };
 
 // The run of lessons, the learner's display times and the day's results.
+// The results report over the current screen: closed, shown, or closed by its own button over a
+// screen that still clears it at the next move of the pointer or repaint (the lesson chooser,
+// the activity whose catalogue entry says so).
+enum class EtatBilan { ferme, ouvert, fermeparbouton };
+
 struct Parcours {
     int rangliste = 0;
     std::string listelecons;
@@ -74,7 +79,7 @@ struct Parcours {
     double tempsquilles = 0.0;     // seconds, activities whose pace is `Rythme::quilles`
     std::array<int, 5> compteurs{}; // compteur1 .. compteur5
     int modebilan = 1;
-    int bilanouvert = 0;
+    EtatBilan bilanouvert = EtatBilan::ferme;
     int leconsjour = 0;
     int pointsjour = 0;
     std::vector<std::string> leconspassees; // today's lessons that could not be played, and why

@@ -77,7 +77,7 @@ void Programme::demarrer()
     const Echelle echelle = calculerechelle(mesure_);
     g.echelle = echelle.echelle;
     g.rapportpoints = echelle.rapportpoints;
-    g.formeactive = 0;
+    g.formeactive = aucunecode;
 
     Hasard::instance().semerhorloge();
     initialiser();

@@ -113,7 +113,7 @@ void leconsuivante(Programme& programme)
         const NomEcran ecran = ecranactivite(*activite);
         fenetre.definirtitre(versqstring(titrelecon(g)));
         totallecons(programme);
-        g.formeactive = 0;
+        g.formeactive = aucunecode;
         programme.ouvrirecran(ecran);
         return;
     }

@@ -1,5 +1,6 @@
 #include "learner/feuille1.h"
 
+#include "core/fermerbilan.h"
 #include "core/mdi1.h"
 #include "core/menusactions.h"
 #include "core/miseechelle.h"
@@ -281,7 +282,7 @@ void Feuille1::charger()
 {
     Module11& g = programme_.g;
     MDI1& fenetre = programme_.fenetre();
-    g.formeactive = 1;
+    g.formeactive = ecrans::identification.code();
     mettreaechelle(this, g.echelle);
     placerecran(this);
     setStyleSheet(apparence(g.echelle));
@@ -692,17 +693,8 @@ void Feuille1::ouvrirchoixlecons(int activite)
     ouvrirlecons(programme_, activite);
 }
 
-void Feuille1::fermerbilan()
-{
-    Module11& g = programme_.g;
-    if (!g.bilanouvert)
-        return;
-    programme_.fenetre().fermerecran(ecrans::resultat);
-    g.bilanouvert = 0;
-}
+void Feuille1::mousePressEvent(QMouseEvent*) { fermerbilan(programme_); }
 
-void Feuille1::mousePressEvent(QMouseEvent*) { fermerbilan(); }
-
-void Feuille1::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(); }
+void Feuille1::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(programme_); }
 
 }

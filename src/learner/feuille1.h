@@ -67,7 +67,6 @@ private:
     void commencerlecons();
     void ouvrirquestionnaire();
     void ouvrirchoixlecons(int activite);
-    void fermerbilan();
 
     // The red hint: its text framed by line breaks, as wide as the text plus a margin and
     // centred on the hints' column, or at the given place.

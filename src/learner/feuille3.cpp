@@ -2,6 +2,7 @@
 
 #include "core/aide.h"
 #include "core/catalogue.h"
+#include "core/fermerbilan.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
@@ -85,11 +86,11 @@ Feuille3::Feuille3(Programme& programme, QWidget* zone) : QWidget(zone), program
 void Feuille3::charger()
 {
     Module11& g = programme_.g;
-    if (g.formeactive > 3)
+    if (g.formeactive > ecrans::choixlecons.code())
         return;
     g.codeerreur = 0;
     g.compteurs.fill(0);
-    g.formeactive = 3;
+    g.formeactive = ecrans::choixlecons.code();
 
     MDI1& fenetre = programme_.fenetre();
     activerbilan(programme_);
@@ -258,24 +259,15 @@ void Feuille3::quitter()
     programme_.fermerlogiciel();
 }
 
-void Feuille3::fermerbilan()
-{
-    Module11& g = programme_.g;
-    if (!g.bilanouvert)
-        return;
-    programme_.fenetre().fermerecran(ecrans::resultat);
-    g.bilanouvert = 0;
-}
+void Feuille3::mousePressEvent(QMouseEvent*) { fermerbilan(programme_); }
 
-void Feuille3::mousePressEvent(QMouseEvent*) { fermerbilan(); }
+void Feuille3::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(programme_); }
 
-void Feuille3::mouseDoubleClickEvent(QMouseEvent*) { fermerbilan(); }
-
-// The report closed by its own button leaves the flag at 99 until the pointer comes back.
+// The report closed by its own button leaves its mark until the pointer comes back.
 void Feuille3::mouseMoveEvent(QMouseEvent*)
 {
-    if (programme_.g.bilanouvert == 99)
-        fermerbilan();
+    if (programme_.g.bilanouvert == EtatBilan::fermeparbouton)
+        fermerbilan(programme_);
 }
 
 QWidget* ouvrirfeuille3(Programme& programme, QWidget* zone)

@@ -40,7 +40,6 @@ private:
     void continuer();
     void annuler();
     void quitter();
-    void fermerbilan();
 
     Programme& programme_;
     std::optional<ChoixLecons> choix_;

@@ -200,7 +200,7 @@ void Feuille13::construireliste()
 void Feuille13::charger()
 {
     Module11& g = programme_.g;
-    g.formeactive = 13;
+    g.formeactive = ecrans::gestionlivres.code();
     mettreaechelle(this, g.echelle);
     peindrefond(this, fond);
     placerecran(this);

@@ -211,7 +211,7 @@ void Feuille20::charger()
     livrechoisi_.clear();
     numlivre_ = -1;
     itemslivre_.clear();
-    g.formeactive = 20;
+    g.formeactive = ecrans::questionnaire.code();
     Hasard::instance().semerhorloge();
     hasard_ = fractionprogramme();
 

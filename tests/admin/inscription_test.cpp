@@ -112,7 +112,7 @@ protected:
         programme->enregistrerecran(ecrans::resultat, [this](Programme& p, QWidget* zone) {
             auto* ecranbilan = new QWidget(zone);
             ecranbilan->setObjectName("resultat");
-            p.g.bilanouvert = 1;
+            p.g.bilanouvert = EtatBilan::ouvert;
             Bilan b{p.g.modebilan, p.g.compteurs[2], p.g.compteurs[3], -1, {}};
             auto* liste = dynamic_cast<ChoixInscriptions*>(ecran("inscription"));
             EXPECT_NE(liste, nullptr);
@@ -617,7 +617,7 @@ TEST_F(EcranInscription, TheResultsModeHandsTheChosenLearnersToTheReport)
     QTest::mouseClick(ecran("inscription"), Qt::LeftButton, {}, QPoint(5, 430));
     nettoyer();
     EXPECT_EQ(ecran("resultat"), nullptr);
-    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ferme);
 
     liste3->autregroupe();
     EXPECT_TRUE(boite(0)->hasFocus());

@@ -58,7 +58,7 @@ protected:
 TEST_F(BilanEleve, GridOfTheActivityColouredByResult)
 {
     ouvrir(E);
-    EXPECT_EQ(g().bilanouvert, 1);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ouvert);
     EXPECT_EQ(etiquette("Titre")->text(), u("Bilan des apprentissages  ----  Activité : Les quilles"));
     EXPECT_EQ(etiquette("Etiquette2(0)")->text(), "MARIE  DUPONT");
     EXPECT_EQ(etiquette("Etiquette2(1)")->text(), "2");
@@ -113,12 +113,12 @@ TEST_F(BilanEleve, EscapeSpaceAndContinueClose)
     struct Cas {
         int activite;
         std::function<void(QWidget*)> fermer;
-        int bilanouvert;
+        EtatBilan bilanouvert;
     };
     const Cas cas[] = {
-        {A, [](QWidget* r) { QTest::keyClick(r->findChild<QPushButton*>("Commande2"), Qt::Key_Escape); }, 0},
-        {A, [](QWidget* r) { QTest::keyClick(r->findChild<QPushButton*>("Commande1(0)"), Qt::Key_Space); }, 0},
-        {H, [](QWidget* r) { QTest::mouseClick(r->findChild<QPushButton*>("Commande2"), Qt::LeftButton); }, 99},
+        {A, [](QWidget* r) { QTest::keyClick(r->findChild<QPushButton*>("Commande2"), Qt::Key_Escape); }, EtatBilan::ferme},
+        {A, [](QWidget* r) { QTest::keyClick(r->findChild<QPushButton*>("Commande1(0)"), Qt::Key_Space); }, EtatBilan::ferme},
+        {H, [](QWidget* r) { QTest::mouseClick(r->findChild<QPushButton*>("Commande2"), Qt::LeftButton); }, EtatBilan::fermeparbouton},
     };
     for (const Cas& c : cas) {
         ouvrir(c.activite);
@@ -262,7 +262,7 @@ TEST_F(BilanEnseignant, BackToTheRegistrationScreenOrToTheIdentification)
     cliquer("resultat", "Commande1(2)");
     EXPECT_EQ(ecran("resultat"), nullptr);
     EXPECT_EQ(inscription->autresgroupes, 1);
-    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ferme);
 
     ouvrirbilan({true, false});
     cliquer("resultat", "Commande1(3)");

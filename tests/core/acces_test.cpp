@@ -76,7 +76,7 @@ protected:
         programme->fenetre().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&programme->fenetre()));
         programme->ouvrirecran(tests::ecrannomme("Feuille1"));
-        g.formeactive = 1;
+        g.formeactive = ecrans::identification.code();
         ouvertures.clear();
     }
 

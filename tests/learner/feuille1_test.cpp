@@ -692,11 +692,11 @@ TEST_F(Identification, AClickOnTheScreenClosesTheResultsReport)
     simules.push_back("resultat");
     demarrer();
     programme->ouvrirecran(tests::ecrannomme("resultat"));
-    programme->g.bilanouvert = 1;
+    programme->g.bilanouvert = EtatBilan::ouvert;
     QTest::mouseClick(feuille1(), Qt::LeftButton, {}, QPoint(600, 20));
     nettoyer();
     EXPECT_EQ(programme->fenetre().ecran("resultat"), nullptr);
-    EXPECT_EQ(programme->g.bilanouvert, 0);
+    EXPECT_EQ(programme->g.bilanouvert, EtatBilan::ferme);
 }
 
 }

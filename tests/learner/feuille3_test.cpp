@@ -499,17 +499,17 @@ TEST_F(EcranChoixLecons, APressOrAMoveOverTheScreenClosesTheResultsReport)
 {
     revenir();
     choisiractivite(A);
-    g().bilanouvert = -1;
+    g().bilanouvert = EtatBilan::ouvert;
     QTest::mouseMove(feuille3(), QPoint(5, 300));
-    EXPECT_EQ(g().bilanouvert, -1) << "a move closes only a report closed by its own button";
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ouvert) << "a move closes only a report closed by its own button";
     QTest::mouseClick(feuille3(), Qt::LeftButton, {}, QPoint(5, 300));
-    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ferme);
 
-    g().bilanouvert = 99;
+    g().bilanouvert = EtatBilan::fermeparbouton;
     QMouseEvent deplacement(QEvent::MouseMove, QPointF(5, 300), feuille3()->mapToGlobal(QPointF(5, 300)),
                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(feuille3(), &deplacement);
-    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ferme);
 }
 
 TEST_F(EcranChoixLecons, OpenedOverAnActivityTheChooserStaysEmpty)

@@ -244,7 +244,7 @@ void EcranCacheCache::battre()
 
 void EcranCacheCache::mousePressEvent(QMouseEvent* evenement)
 {
-    fermeturebilan_ = g().bilanouvert != 0;
+    fermeturebilan_ = g().bilanouvert != EtatBilan::ferme;
     CadreActivite::mousePressEvent(evenement);
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/commun/banqueicones.h"
 #include "activities/commun/dessin.h"
+#include "core/fermerbilan.h"
 #include "core/mdi1.h"
 #include "core/miseechelle.h"
 #include "core/programme.h"
@@ -333,14 +334,7 @@ void CadreActivite::fermer()
     programme_.fenetre().fermerecran(ecranactivite(activite_));
 }
 
-bool CadreActivite::fermerbilan()
-{
-    if (!g().bilanouvert)
-        return false;
-    programme_.fenetre().fermerecran(ecrans::resultat);
-    g().bilanouvert = 0;
-    return true;
-}
+bool CadreActivite::fermerbilan() { return norva::fermerbilan(programme_); }
 
 void CadreActivite::mousePressEvent(QMouseEvent* evenement)
 {

@@ -442,9 +442,9 @@ TEST_F(CacheCache, AClickThatClosesTheResultsReportDropsNothing)
     const std::map<int, QString> memoire = plateau();
     appuyercontinuer();
     const int t = cible(memoire, flottante()->accessibleName());
-    g().bilanouvert = -1;
+    g().bilanouvert = EtatBilan::ouvert;
     deposer(t);
-    EXPECT_EQ(g().bilanouvert, 0);
+    EXPECT_EQ(g().bilanouvert, EtatBilan::ferme);
     EXPECT_TRUE(marque(0)->isHidden());
     EXPECT_EQ(dessincase(t)->accessibleName(), flottante()->accessibleName()) << "still being placed";
     deposer(t);

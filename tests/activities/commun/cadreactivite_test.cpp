@@ -610,12 +610,12 @@ TEST_F(Cadre, AClickOnTheBackgroundClosesTheResultsReport)
     EXPECT_TRUE(ouverts.empty()) << "no report, nothing to close";
 
     programme->ouvrirecran(tests::ecrannomme("resultat"));
-    g.bilanouvert = -1;
+    g.bilanouvert = EtatBilan::ouvert;
     QTest::mouseClick(boite("Image1(0)"), Qt::LeftButton);
     EXPECT_NE(programme->fenetre().ecran("resultat"), nullptr) << "a control's own click is not the background";
     QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(600, 20));
     EXPECT_EQ(programme->fenetre().ecran("resultat"), nullptr);
-    EXPECT_EQ(g.bilanouvert, 0);
+    EXPECT_EQ(g.bilanouvert, EtatBilan::ferme);
     EXPECT_EQ(e->reponses, 1) << "the lesson goes on where it was";
 }
 
