@@ -41,9 +41,6 @@ void reinitialiser(Module11& g)
     const Module11 neuf;
     g.rangliste = neuf.rangliste;
     g.listelecons = neuf.listelecons;
-    g.fichierparametres = neuf.fichierparametres;
-    g.texteprovisoire1 = neuf.texteprovisoire1;
-    g.texteprovisoire2 = neuf.texteprovisoire2;
     g.numlecon = neuf.numlecon;
     g.tempsaffichage = neuf.tempsaffichage;
     g.tempsquilles = neuf.tempsquilles;

@@ -134,10 +134,7 @@ struct Module11 : Parametres, Acces, Eleve, Parcours, LeconCourante, ProgresLeco
     std::string dossierlogiciel;   // program folder, ending with the separator
     std::string finligne = "\r\n";
     std::string titremessage = "Message";
-    std::string fichierparametres; // scratch: parameter file being read or written
     std::string fichiermotpasse;   // dossierlogiciel + "motpasse"
-    std::string texteprovisoire1;  // scratch texts cleared by reinitialiser
-    std::string texteprovisoire2;
     int codeerreur = 0;            // status word of the file procedures
     // Asked, with a message naming the file, when another computer has kept a shared file locked
     // too long: true to wait again. The program shows Retry / Cancel; without it, a file

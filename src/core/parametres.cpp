@@ -75,7 +75,6 @@ std::string dossierabsolu(const std::string& dossier, const std::string& base)
 
 void lireparametres(Module11& g, const std::string& chemin)
 {
-    g.fichierparametres = chemin;
     auto contenu = fichiers::lire(chemin, taillemaximale);
     if (!contenu || contenu->size() > taillemaximale) {
         g.codeerreur = 1;
@@ -102,7 +101,6 @@ std::string texteparametres(const Module11& g)
 
 void ecrireparametres(Module11& g, const std::string& chemin)
 {
-    g.fichierparametres = chemin;
     g.codeerreur = fichiers::ecrireatomique(chemin, texteparametres(g)) ? 0 : 1;
 }
 

@@ -46,12 +46,11 @@ Phrase phrase(std::string_view item);
 // An ending as a button shows it: the item's last group without its final "." or "?".
 std::string texteboutonfin(std::string_view item);
 
-// Random fractions in [0, 1), the program's generator in the screen, a script in tests.
-
 // Moves `itemcourant` on to the next sentence: a random start when it is 0, then steps of 4
 // through the 20 items (1, 5, 9, 13, 17, 2, 6 ... 16, 20), passing over empty items and
 // starting again at random after 8 empty ones in a row. Returns the item chosen, or 0 when
-// every item is empty (`itemcourant` then unchanged).
+// every item is empty (`itemcourant` then unchanged). The draws come from the program's
+// generator in the screen, a script in tests.
 int choisiritem(Module11& g, SourceHasard& hasard);
 
 // The four endings offered for sentence `itemcourant`: its own and those of the three items

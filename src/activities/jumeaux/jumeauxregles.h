@@ -20,9 +20,6 @@ inline constexpr int nbimages = 3;
 // Stock pictures an item may name.
 inline constexpr int dernieredessin = 107;
 
-// A whole number in 0..k-1, drawn by the program's rule (the generator's in the screen, a script
-// in tests).
-
 // The first four non-empty terms of an item cut at spaces, each cut to its first four characters.
 std::vector<std::string> termes(std::string_view item);
 
