@@ -49,4 +49,11 @@ void vider()
         std::filesystem::remove_all(entree.path(), erreur);
 }
 
+Hasard hasardfixe()
+{
+    Hasard hasard;
+    hasard.semer(12345);
+    return hasard;
+}
+
 }

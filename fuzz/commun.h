@@ -1,11 +1,14 @@
 #pragma once
+#include "platform/hasard.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// What the fuzz targets share: the bytes of an input as text, and a scratch folder in memory
-// (/dev/shm when there is one) for the readers that take a path.
+// What the fuzz targets share: the bytes of an input as text, a scratch folder in memory
+// (/dev/shm when there is one) for the readers that take a path, and a generator that draws the
+// same for every run.
 namespace norva::fuzz {
 
 inline std::string_view octets(const std::uint8_t* donnees, std::size_t taille)
@@ -22,5 +25,8 @@ std::string ecrire(const std::string& nom, std::string_view contenu);
 
 // Empties the folder.
 void vider();
+
+// The program's generator from a fixed seed, so that an input always plays the same way.
+Hasard hasardfixe();
 
 }

@@ -2,7 +2,6 @@
 // trial from the items. The input is the activity (first byte), the lesson number (second byte)
 // and the lesson's bytes, placed at the lesson's position in a bank of spaces.
 #include "commun.h"
-#include "hasardfixe.h"
 
 #include "activities/avion/avionregles.h"
 #include "activities/cachecache/cachecacheregles.h"
@@ -33,7 +32,7 @@ Items cinqitems(const Module11& g)
 int largeur(const std::string& texte) { return 8 * static_cast<int>(texte.size()); }
 
 // What each activity's screen does with the items before the learner plays.
-void preparer(Module11& g, fuzz::HasardFixe& hasard)
+void preparer(Module11& g, Hasard& hasard)
 {
     switch (g.activite) {
     case 0: {
@@ -100,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::ecrire("LECONS.LEC", banque);
     lirelecon(g);
     if (g.codeerreur == 0) {
-        fuzz::HasardFixe hasard;
+        Hasard hasard = fuzz::hasardfixe();
         preparer(g, hasard);
     }
     return 0;

@@ -1,7 +1,6 @@
 // A Paginote questionnaire file (.TXT, .QST) as the import reads it, then the questionnaire it
 // gives written back in the Paginote format and read again.
 #include "commun.h"
-#include "hasardfixe.h"
 
 #include "livres/echangepaginote.h"
 
@@ -10,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     using namespace norva;
     const LecturePaginote lecture = lirepaginote(fuzz::octets(donnees, taille), codepaginote("LIVRE.TXT"));
     if (lecture.issue == LecturePaginote::Issue::convertie) {
-        fuzz::HasardFixe hasard;
+        Hasard hasard = fuzz::hasardfixe();
         lirepaginote(ecrirepaginote(lecture.fiche, hasard), "LIVRE");
     }
     return 0;

@@ -2,7 +2,6 @@
 // QUESTION record (the next 7160 bytes, padded with spaces), as the learner's screen, the
 // editor, the printing and the extraction read them.
 #include "commun.h"
-#include "hasardfixe.h"
 
 #include "livres/banqueformat.h"
 #include "livres/echangeextraction.h"
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     titrelivre(livrechoisi(index, 7));
     numerolivre(livrechoisi(index, 7));
 
-    fuzz::HasardFixe hasard;
+    Hasard hasard = fuzz::hasardfixe();
     const Fraction fraction = [&hasard] { return hasard.fraction(); };
     const std::vector<std::string> items = itemsutilisables(fiche);
     for (int numero : tirerquestions(static_cast<int>(items.size()), fraction))

@@ -11,6 +11,7 @@
 #include "platform/hasard.h"
 #include "platform/texte.h"
 #include "support/dossiertemp.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@ namespace norva {
 namespace {
 
 // Always the same fraction: 0 leaves the right answer in first place.
-class Fixe : public SourceHasard {
-public:
-    explicit Fixe(double f) : f_(f) {}
-    double fraction() override { return f_; }
-
-private:
-    double f_;
-};
+using Fixe = tests::FractionFixe;
 
 std::string codede(int n) { return "L" + std::to_string(n); }
 

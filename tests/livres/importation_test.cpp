@@ -10,6 +10,7 @@
 #include "platform/hasard.h"
 #include "platform/texte.h"
 #include "support/dossiertemp.h"
+#include "support/script.h"
 #include "livres/lignes.h"
 
 #include <gtest/gtest.h>
@@ -287,9 +288,7 @@ TEST_F(Import, AllerRetourDesDeuxFormats)
     const Questionnaire abc = lirequestionnaire(g, 0);
     const Questionnaire xyz = lirequestionnaire(g, 1);
 
-    struct Fixe : SourceHasard {
-        double fraction() override { return 0; }
-    } hasard;
+    tests::FractionFixe hasard(0);
     for (const FormatExtraction format : {FormatExtraction::norva, FormatExtraction::paginote}) {
         SCOPED_TRACE(static_cast<int>(format));
         tests::DossierTemp autre;

@@ -1,5 +1,7 @@
 #include "activities/avion/avionregles.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,21 +11,7 @@ namespace norva::avion {
 namespace {
 
 // Fractions handed out in order.
-class Script : public SourceHasard {
-public:
-    Script(std::initializer_list<double> valeurs) : valeurs_(valeurs) {}
-    double fraction() override
-    {
-        if (valeurs_.empty())
-            throw std::logic_error("more draws than scripted");
-        const double v = valeurs_.front();
-        valeurs_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<double> valeurs_;
-};
+using Script = tests::Fractions;
 
 TEST(AvionItem, SlashesJoinTheGroupsAndStarsCutThePieces)
 {

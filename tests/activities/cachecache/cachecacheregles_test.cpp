@@ -1,5 +1,7 @@
 #include "activities/cachecache/cachecacheregles.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -11,23 +13,7 @@ namespace {
 // Random fractions given in advance, in the order they are drawn: the draw rule turns each
 // into a cell, so a test sees which cells the rule draws among. Running out of them is a fault
 // of the rule under test (it drew more often than it should).
-class Script : public SourceHasard {
-public:
-    Script(std::initializer_list<double> fractions) : fractions_(fractions) {}
-
-    double fraction() override
-    {
-        if (fractions_.empty())
-            throw std::logic_error("more draws than scripted");
-        const double f = fractions_.front();
-        fractions_.pop_front();
-        return f;
-    }
-    std::size_t restants() const { return fractions_.size(); }
-
-private:
-    std::deque<double> fractions_;
-};
+using Script = tests::Fractions;
 
 // The fraction that draws n among k cells.
 double fraction(int n, int k) { return (n + 0.1) / k; }

@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -11,23 +13,7 @@ namespace norva::forteresse {
 namespace {
 
 // A random source that gives the fractions of a script, in order, and counts what it gave.
-struct Script : SourceHasard {
-    Script() = default;
-    explicit Script(std::deque<double> f) : fractions(std::move(f)) {}
-    std::deque<double> fractions;
-    int tirages = 0;
-    double fraction() override
-    {
-        ++tirages;
-        if (fractions.empty()) {
-            ADD_FAILURE() << "more random fractions asked than scripted";
-            return 0.0;
-        }
-        double f = fractions.front();
-        fractions.pop_front();
-        return f;
-    }
-};
+using Script = tests::Fractions;
 
 // Fractions that tirage(., 4) turns into 0, 1, 2 and 3.
 constexpr double f0 = 0.0, f1 = 0.25, f2 = 0.5, f3 = 0.75;
@@ -142,7 +128,7 @@ TEST(ReglesForteresse, SentencesComeInStepsOfFourThroughTheTwentyItems)
         std::vector<int> vus;
         for (int i = 0; i < 20; ++i)
             vus.push_back(choisiritem(g, script));
-        EXPECT_EQ(script.tirages, 0);
+        EXPECT_EQ(script.tirages(), 0);
         // The same cycle from wherever it starts.
         auto debut = std::find(ordre.begin(), ordre.end(), vus.front());
         std::vector<int> attendu(debut, ordre.end());
@@ -165,7 +151,7 @@ TEST(ReglesForteresse, TheFirstSentenceStartsFromARandomPlace)
         Module11 g = leconpleine();
         Script script{{c.fraction}};
         EXPECT_EQ(choisiritem(g, script), c.premier);
-        EXPECT_EQ(script.tirages, 1);
+        EXPECT_EQ(script.tirages(), 1);
     }
 }
 
@@ -178,14 +164,14 @@ TEST(ReglesForteresse, EmptyItemsAreNeverChosenAndEightInARowStartAgainAtRandom)
     for (int i = 0; i < 5; ++i)
         vus.push_back(choisiritem(g, script));
     EXPECT_EQ(vus, (std::vector<int>{2, 3, 4, 1, 5}));
-    EXPECT_EQ(script.tirages, 0);
+    EXPECT_EQ(script.tirages(), 0);
 
     // Only item 20: from 1 the walk meets 8 empty items (5 ... 14), then starts again at 16.
     Module11 seul = lecon({20});
     seul.itemcourant = 1;
     Script relance{{0.8}};
     EXPECT_EQ(choisiritem(seul, relance), 20);
-    EXPECT_EQ(relance.tirages, 1);
+    EXPECT_EQ(relance.tirages(), 1);
 
     Module11 vide = lecon({});
     vide.itemcourant = 7;
@@ -203,7 +189,7 @@ TEST(ReglesForteresse, TheFourEndingsAreTheSentencesOwnAndTheNextThreeShuffled)
 
     Script aucun{std::deque<double>(20, f2)};
     Fins fins = finsproposees(g, aucun);
-    EXPECT_EQ(aucun.tirages, 20);
+    EXPECT_EQ(aucun.tirages(), 20);
     EXPECT_EQ(fins.textes, (std::array<std::string, 4>{"fin 18", "la mer", "fin 20", ""}));
     EXPECT_EQ(fins.bonne, 0);
 

@@ -1,5 +1,7 @@
 #include "activities/jumeaux/jumeauxregles.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,25 +12,7 @@ namespace {
 
 // Draws given in advance; running out of them is a fault of the rule under test (it drew more
 // often than it should).
-class Script : public SourceHasard {
-public:
-    Script(std::initializer_list<int> valeurs) : valeurs_(valeurs) {}
-
-    double fraction() override { throw std::logic_error("the rule draws whole numbers only"); }
-    int entier(int k) override
-    {
-        if (valeurs_.empty())
-            throw std::logic_error("more draws than scripted");
-        const int v = valeurs_.front();
-        valeurs_.pop_front();
-        EXPECT_LT(v, k);
-        return v;
-    }
-    std::size_t restants() const { return valeurs_.size(); }
-
-private:
-    std::deque<int> valeurs_;
-};
+using Script = tests::Entiers;
 
 using Termes = std::vector<std::string>;
 

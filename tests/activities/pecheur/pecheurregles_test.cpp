@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -11,21 +13,7 @@ namespace norva::pecheur {
 namespace {
 
 // A random source that gives the fractions of a script, in order.
-struct Script : SourceHasard {
-    Script() = default;
-    explicit Script(std::deque<double> f) : fractions(std::move(f)) {}
-    std::deque<double> fractions;
-    double fraction() override
-    {
-        if (fractions.empty()) {
-            ADD_FAILURE() << "more random fractions asked than scripted";
-            return 0.0;
-        }
-        double f = fractions.front();
-        fractions.pop_front();
-        return f;
-    }
-};
+using Script = tests::Fractions;
 
 // A fraction that tirage(., 6) turns into k.
 double f(int k) { return k / 6.0; }
@@ -130,7 +118,7 @@ TEST(ReglesPecheur, TheShuffleFollowsTheRightAnswerAndStopsAtTheFirstPassThatFit
     EXPECT_EQ(banc.passes, 1);
     EXPECT_EQ(banc.taille, 12);
     EXPECT_EQ(banc.largeurs[0], 12);
-    EXPECT_TRUE(hasard.fractions.empty());
+    EXPECT_TRUE(hasard.restants() == 0);
 }
 
 TEST(ReglesPecheur, RowsTooWideAreShuffledAgainInSmallerLettersAndThe25thPassStays)
@@ -152,7 +140,7 @@ TEST(ReglesPecheur, RowsTooWideAreShuffledAgainInSmallerLettersAndThe25thPassSta
         EXPECT_EQ(banc.passes, c.passes);
         EXPECT_EQ(banc.taille, c.taille);
         EXPECT_EQ(banc.largeurs[0], c.lettres * c.taille);
-        EXPECT_EQ(hasard.fractions.size(), static_cast<std::size_t>((25 - c.passes) * 20));
+        EXPECT_EQ(hasard.restants(), static_cast<std::size_t>((25 - c.passes) * 20));
     }
     EXPECT_EQ(taillepasse(11), 12);
     EXPECT_EQ(taillepasse(12), 10);

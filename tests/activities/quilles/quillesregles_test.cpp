@@ -2,6 +2,8 @@
 
 #include "platform/cp1252.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,20 +14,7 @@ namespace norva::quilles {
 namespace {
 
 // A random source that gives the fractions of a script, in order.
-struct Script : SourceHasard {
-    explicit Script(std::deque<double> f) : fractions(std::move(f)) {}
-    std::deque<double> fractions;
-    double fraction() override
-    {
-        if (fractions.empty()) {
-            ADD_FAILURE() << "more random fractions asked than scripted";
-            return 0.0;
-        }
-        const double f = fractions.front();
-        fractions.pop_front();
-        return f;
-    }
-};
+using Script = tests::Fractions;
 
 // The fraction that draws item k (1 to 20), and button b (1 to n) of n.
 double item(int k) { return (k - 1) / 20.0; }
@@ -130,7 +119,7 @@ TEST(QuillesPartie, RepeatedOrTooLongWordsAreDrawnAgainAndDecoysAreNeverNeighbou
     const std::vector<Bouton> attendus = {
         {"chat", 1}, {"vache", 4}, {leurre, itemleurre}, {"cochon", 6}, {"mouton", 7}, {leurre, itemleurre}};
     EXPECT_EQ(partie->boutons, attendus);
-    EXPECT_TRUE(hasard.fractions.empty());
+    EXPECT_TRUE(hasard.restants() == 0);
 }
 
 TEST(QuillesPartie, WordsTooWideAreWrittenSmallerAndOneStillTooWideIsLeftOut)
@@ -151,7 +140,7 @@ TEST(QuillesPartie, WordsTooWideAreWrittenSmallerAndOneStillTooWideIsLeftOut)
     const std::vector<Bouton> attendus = {{leurre, itemleurre}, {"poule", 3}, {"vache", 4},
                                           {"lapin", 5},         {leurre, itemleurre}, {"mouton", 7}};
     EXPECT_EQ(partie->boutons, attendus);
-    EXPECT_TRUE(hasard.fractions.empty());
+    EXPECT_TRUE(hasard.restants() == 0);
 }
 
 TEST(QuillesPartie, ALessonWithFewerUsableDifferentWordsThanButtonsGivesNoTrial)

@@ -1,5 +1,7 @@
 #include "activities/tableau/tableauregles.h"
 
+#include "support/script.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,20 +11,7 @@ namespace norva::tableau {
 namespace {
 
 // A random source that gives the fractions of a script, in order.
-struct Script : SourceHasard {
-    explicit Script(std::deque<double> f) : fractions(std::move(f)) {}
-    std::deque<double> fractions;
-    double fraction() override
-    {
-        if (fractions.empty()) {
-            ADD_FAILURE() << "more random fractions asked than scripted";
-            return 0.0;
-        }
-        const double f = fractions.front();
-        fractions.pop_front();
-        return f;
-    }
-};
+using Script = tests::Fractions;
 
 // The fraction that draws item k (1 to 20): 1 + 20 f lands on k.
 double item(int k) { return (k - 1) / 20.0; }
@@ -108,7 +97,7 @@ TEST(ReglesTableau, DrawsStartAgainOnOneItemTwiceOnARecentItemAndOnAnItemThatCan
     const Paire p = tireraffirmations(g, g, hasard);
     EXPECT_EQ(p.a, 12);
     EXPECT_EQ(p.b, 2);
-    EXPECT_TRUE(hasard.fractions.empty());
+    EXPECT_TRUE(hasard.restants() == 0);
     EXPECT_EQ(g.imagesplacees, "CDGKLB");
 }
 
