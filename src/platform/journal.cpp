@@ -169,9 +169,10 @@ public:
                 ::close(fd);
     }
 
-    // Opens every file and takes the room the writes need beyond its end. On failure every
-    // file is brought back to its length before the change (those that were absent removed).
-    bool preparer()
+    // Opens every file and takes the room the writes need beyond its end. On failure of a new
+    // change every file is brought back to its length before it (those that were absent
+    // removed); a journal being resumed may have been partly made, and its files stay as they are.
+    bool preparer(bool reprise)
     {
         std::vector<std::uint64_t> fins(contenu_.fichiers.size(), 0);
         for (const auto& e : contenu_.ecritures)
@@ -183,7 +184,8 @@ public:
             if (fd < 0 || ::fstat(fd, &etat) != 0 ||
                 (fins[i] > static_cast<std::uint64_t>(etat.st_size) &&
                  ::posix_fallocate(fd, etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0)) {
-                retablirlongueurs();
+                if (!reprise)
+                    retablirlongueurs();
                 return false;
             }
         }
@@ -222,10 +224,10 @@ private:
 
 enum class Execution { faite, refusee, interrompue };
 
-Execution executer(const fs::path& journal, const ContenuJournal& contenu)
+Execution executer(const fs::path& journal, const ContenuJournal& contenu, bool reprise)
 {
     Fichiers fichiers(journal.parent_path(), contenu);
-    if (!fichiers.preparer())
+    if (!fichiers.preparer(reprise))
         return Execution::refusee;
     return fichiers.ecrire() ? Execution::faite : Execution::interrompue;
 }
@@ -307,7 +309,7 @@ bool Journal::valider()
     }
     fichiers::synchroniserdossier(chemin_);
 
-    const Execution execution = executer(journal, contenu);
+    const Execution execution = executer(journal, contenu, false);
     if (execution != Execution::interrompue)
         supprimerjournal(chemin_);
     return execution == Execution::faite;
@@ -337,23 +339,20 @@ Reprise reprendrejournal(const std::string& chemin)
 {
     if (!journalpresent(chemin))
         return Reprise::aucune;
+    // A journal that cannot be read now, or whose files cannot be opened or grown now, may hold a
+    // change half made: it stays until a later try makes it whole.
     const auto octets = fichiers::lire(chemin, maxjournal);
+    if (!octets)
+        return Reprise::echec;
     ContenuJournal contenu;
-    if (!octets || octets->size() > maxjournal || !lirejournal(*octets, contenu)) {
+    if (octets->size() > maxjournal || !lirejournal(*octets, contenu)) {
         supprimerjournal(chemin);
         return Reprise::annulee;
     }
-    switch (executer(natif(chemin), contenu)) {
-    case Execution::faite:
-        supprimerjournal(chemin);
-        return Reprise::achevee;
-    case Execution::refusee:
-        supprimerjournal(chemin);
-        return Reprise::annulee;
-    case Execution::interrompue:
-        break;
-    }
-    return Reprise::echec;
+    if (executer(natif(chemin), contenu, true) != Execution::faite)
+        return Reprise::echec;
+    supprimerjournal(chemin);
+    return Reprise::achevee;
 }
 
 bool lirejournal(std::string_view octets, ContenuJournal& contenu)

@@ -11,7 +11,8 @@
 // The changes are first written whole into a journal file of that folder and flushed to disk;
 // only then are the files changed, flushed in turn, and the journal removed. A journal found
 // whole by the next program (`reprendrejournal`) is carried out again, which gives the same
-// files; one found cut short was never begun on the files and is removed. Room for what the
+// files; one found cut short was never begun on the files and is removed. A whole journal is
+// kept until its changes have all been made, however many tries that takes. Room for what the
 // files grow by is taken before any byte of them changes: a disk that is full refuses the
 // change while the files are still as they were.
 //
@@ -74,7 +75,9 @@ enum class Reprise { aucune, achevee, annulee, echec };
 
 // Carries out a whole journal left by a program that stopped (`achevee`), removes one cut short
 // or damaged (`annulee`: its changes were never begun), and leaves alone a folder without one
-// (`aucune`). `echec`: the journal is whole but its changes could not be made; it stays.
+// (`aucune`). `echec`: the journal cannot be read, or is whole but its changes could not all be
+// made (a file that cannot be opened, a full disk); it stays, files as they are, and the files it
+// names are not to be used until a later call finishes it.
 Reprise reprendrejournal(const std::string& chemin);
 
 // Whether the journal file is there (one look at the folder, no reading).
