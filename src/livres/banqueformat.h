@@ -17,6 +17,9 @@ inline constexpr int maxquestionnaires = 20000;
 inline constexpr int fichesparfichier = 200;
 
 inline constexpr std::size_t tailleindex = 60;
+// index.liv holds every record that begins within it, a last one cut short read as far as it
+// goes, unless the whole file is shorter than this: it then holds none.
+inline constexpr std::size_t tailleindexminimale = 46;
 inline constexpr std::size_t taillefiche = 7160;
 inline constexpr std::size_t taillecode = 8;
 inline constexpr std::size_t tailletitre = 45;

@@ -19,6 +19,8 @@ BanqueImport::BanqueImport(const Module11& g)
         indexliv_.clear();
         return;
     }
+    if (indexliv_.size() < tailleindexminimale)
+        indexliv_.clear();
     if (const std::size_t reste = indexliv_.size() % tailleindex; reste != 0) {
         debutcomplete_ = indexliv_.size();
         indexliv_.append(tailleindex - reste, ' ');
