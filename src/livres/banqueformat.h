@@ -17,8 +17,8 @@ inline constexpr int maxquestionnaires = 20000;
 inline constexpr int fichesparfichier = 200;
 
 inline constexpr std::size_t tailleindex = 60;
-// index.liv holds every record that begins within it, a last one cut short read as far as it
-// goes, unless the whole file is shorter than this: it then holds none.
+// A last record of index.liv cut short counts as a record when it holds this many bytes at least
+// (it is then read as far as it goes); a shorter one holds no questionnaire.
 inline constexpr std::size_t tailleindexminimale = 46;
 inline constexpr std::size_t taillefiche = 7160;
 inline constexpr std::size_t taillecode = 8;

@@ -177,17 +177,19 @@ public:
         std::vector<std::uint64_t> fins(contenu_.fichiers.size(), 0);
         for (const auto& e : contenu_.ecritures)
             fins[e.fichier] = std::max<std::uint64_t>(fins[e.fichier], e.decalage + e.octets.size());
+        // Every file is opened before any grows: one that cannot be opened leaves the others as
+        // they were.
         for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
-            const int fd = ::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            fds_.push_back(fd);
+            fds_.push_back(::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+            if (fds_.back() < 0)
+                return abandonner(reprise);
+        }
+        for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
             struct stat etat {};
-            if (fd < 0 || ::fstat(fd, &etat) != 0 ||
+            if (::fstat(fds_[i], &etat) != 0 ||
                 (fins[i] > static_cast<std::uint64_t>(etat.st_size) &&
-                 ::posix_fallocate(fd, etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0)) {
-                if (!reprise)
-                    retablirlongueurs();
-                return false;
-            }
+                 ::posix_fallocate(fds_[i], etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0))
+                return abandonner(reprise);
         }
         return true;
     }
@@ -204,6 +206,13 @@ public:
     }
 
 private:
+    bool abandonner(bool reprise)
+    {
+        if (!reprise)
+            retablirlongueurs();
+        return false;
+    }
+
     fs::path chemin(std::size_t i) const { return dossier_ / natif(contenu_.fichiers[i].nom); }
 
     void retablirlongueurs()
