@@ -16,6 +16,23 @@
 // files grow by is taken before any byte of them changes: a disk that is full refuses the
 // change while the files are still as they were.
 //
+// Byte layout (integers little-endian): the line "NORVA-JOURNAL 1\n"; u32 number of files, then
+// for each its name (u32 length, bytes; one name of the folder, no "/") and its i64 length before
+// the change (-1: absent); u32 number of writes, then for each u32 file index, u64 offset, u64
+// length and the bytes as pieces ('L' u64 n, n bytes; or 'R' u64 n, one byte repeated n times)
+// adding up to that length; last, u64 FNV-1a hash of everything before it.
+//
+// What is flushed before what: the journal's bytes (fdatasync), then its entry in the folder;
+// only then the room for growth, the writes and the files' flush (fdatasync of each); only then is
+// the journal removed, its removal made durable. So a journal on the disk whose hash is right
+// was whole before any file changed.
+//
+// What `reprendrejournal` does with a journal found on the disk: none: `aucune`; cut short or
+// damaged (wrong line, bounds or hash): no file was touched, removed, `annulee`; whole: carried
+// out again (every write is of absolute bytes, so doing it twice gives the same files) and
+// removed, `achevee`; whole but a file cannot be opened or grown, or the journal cannot be read:
+// kept, files as they are, `echec`, and every later `valider` refuses until it is finished.
+//
 // The caller keeps other programs off the files meanwhile (see verrou.h).
 namespace norva {
 
