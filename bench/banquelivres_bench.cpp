@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -176,6 +177,34 @@ void BM_ecrirequestionnaire(benchmark::State& state)
     }, p);
 }
 BENCHMARK(BM_ecrirequestionnaire)->Unit(benchmark::kMicrosecond);
+
+// The same store against the least a store that a crash cannot tear costs: the two records
+// written in place, each flushed to the disk. The target is a "rapport" of 1.5 at most.
+void BM_ecrirequestionnaire_deuxecrituresdurables(benchmark::State& state)
+{
+    Module11 g = etat();
+    const Questionnaire q = lirequestionnaire(g, dernier);
+    const auto ecriredurable = [](const std::string& chemin, long position, const char* octets, std::size_t nombre) {
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        benchmark::DoNotOptimize(::pwrite(fd, octets, nombre, position - 1));
+        ::fdatasync(fd);
+        ::close(fd);
+    };
+    const double p = plancher([&] {
+        ecriredurable(banque().chemin("index.liv"), positionindex(dernier), q.fiche.data(), tailleentete);
+        ecriredurable(banque().chemin("QUESTION.099"), positionquestion(dernier), q.fiche.data(), q.fiche.size());
+    });
+    mesurer(state, [&] {
+        g.numquestionnaire = dernier;
+        g.fichequestionnaire = q.fiche;
+        ecrirequestionnaire(g);
+        if (g.codeerreur)
+            state.SkipWithError("store failed");
+    }, p);
+}
+BENCHMARK(BM_ecrirequestionnaire_deuxecrituresdurables)->Unit(benchmark::kMicrosecond);
 
 void BM_chargerindex(benchmark::State& state)
 {

@@ -29,6 +29,8 @@ namespace {
 constexpr int roletri = Qt::UserRole;
 constexpr int roledebut = Qt::UserRole + 1;
 constexpr int rolemaintenant = Qt::UserRole + 2;
+// On the name cell: the learner's line in lignes_, wherever the sorting put the row.
+constexpr int roleligne = Qt::UserRole + 3;
 
 // Columns before the activities' three columns each.
 enum Colonne { colnom, coldebut, colmaintenant, colgraphique, collivres, colactivites };
@@ -219,6 +221,7 @@ void classe::remplir()
     for (int r = 0; r < int(lignes_.size()); ++r) {
         const LigneClasse& l = lignes_[r];
         auto* nom = new Cellule(versqstring(l.nom));
+        nom->setData(roleligne, r);
         if (!l.lisible) {
             nom->setForeground(QColor(0xb0, 0, 0));
             nom->setToolTip(versqstring(cp1252(u8"Le fichier de cet utilisateur est abîmé.")));
@@ -260,7 +263,11 @@ void classe::exporter()
         chemin = base + " (" + std::to_string(n) + ").csv";
     const QString fl = versqstring(g.finligne);
     const QString nom = QDir::toNativeSeparators(versqstring(chemin));
-    if (fichiers::ecrireatomique(chemin, exportcsv(lignes_, g.criterereussite)))
+    // The file lists the learners in the order the teacher sorted the table.
+    std::vector<LigneClasse> affichees;
+    for (int r = 0; r < tableau_->rowCount(); ++r)
+        affichees.push_back(lignes_[static_cast<std::size_t>(tableau_->item(r, colnom)->data(roleligne).toInt())]);
+    if (fichiers::ecrireatomique(chemin, exportcsv(affichees, g.criterereussite)))
         boitemessage(u("Le tableau du groupe est enregistré dans le fichier :") + fl + fl + nom,
                      versqstring(g.titremessage), Icone::information);
     else

@@ -5,15 +5,25 @@
 #include "learner/fichiereleve.h"
 #include "platform/cp1252.h"
 
+#include <string_view>
+
 namespace norva {
 namespace {
 
+// A spreadsheet takes a cell beginning with one of these for a formula, which a name typed as
+// "=1+1" or "-A1" would then run; a leading apostrophe keeps it a text.
+bool commeformule(const std::string& texte)
+{
+    return !texte.empty() && std::string_view("=+-@\t\r").find(texte.front()) != std::string_view::npos;
+}
+
 std::string champ(const std::string& utf8)
 {
-    if (utf8.find_first_of(";\"\r\n") == std::string::npos)
-        return utf8;
+    const std::string texte = commeformule(utf8) ? "'" + utf8 : utf8;
+    if (texte.find_first_of(";\"\r\n") == std::string::npos)
+        return texte;
     std::string entre = "\"";
-    for (char c : utf8)
+    for (char c : texte)
         entre += c == '"' ? std::string("\"\"") : std::string(1, c);
     return entre + "\"";
 }

@@ -35,8 +35,10 @@ LigneClasse ligneclasse(const Module11& eleve, const std::string& nom, bool lisi
 std::vector<LigneClasse> lireclasse(const Module11& g, const std::vector<std::string>& noms,
                                     const std::vector<std::string>& fichiers);
 
-// UTF-8 with a byte-order mark, ";" between fields, CR LF after each line; a field holding ";",
-// a double quote or a line break is quoted. A missing average or speed is an empty field.
+// UTF-8 with a byte-order mark, one line per learner in the order given, ";" between fields, CR
+// LF after each line; a field beginning with "=", "+", "-", "@", a tab or a carriage return takes
+// a leading apostrophe (a spreadsheet would run it as a formula), and a field holding ";", a
+// double quote or a line break is quoted. A missing average or speed is an empty field.
 std::string exportcsv(const std::vector<LigneClasse>& lignes, int criterereussite);
 
 }

@@ -1,13 +1,13 @@
 #include "admin/creerexercice.h"
 
 #include "admin/editeurs.h"
+#include "admin/enregistrementlecon.h"
 #include "core/catalogue.h"
 #include "core/mdi1.h"
 #include "core/nomsecrans.h"
 #include "core/programme.h"
 #include "learner/banquelecons.h"
 #include "platform/cp1252.h"
-#include "platform/fichiers.h"
 #include "platform/messages.h"
 #include "platform/minuterie.h"
 #include "platform/texte.h"
@@ -226,6 +226,7 @@ void creerexercice::choisir()
         return;
     }
     lirelecon(g);
+    ouverte_ = enregistrementlecon(g);
     if (g.codeerreur != 0) {
         boitemessage(versqstring(cp1252(u8"Impossible de lire cette leçon dans le fichier «LECONS.LEC».")),
                      versqstring(g.titremessage), Icone::avertissement);
@@ -326,25 +327,21 @@ bool creerexercice::enregistrerpage()
     return enregistrerlecon();
 }
 
-// A write the bank refuses is offered again: giving up keeps the page on screen, nothing of it
-// lost, and the next save writes it with the rest of the lesson.
+// A write the bank refuses, or one that would go over another computer's change of the lesson,
+// is offered again: giving up keeps the page on screen, nothing of it lost, and the next save
+// writes it with the rest of the lesson.
 bool creerexercice::enregistrerlecon()
 {
     Module11& g = programme_.g;
     placerlecon(g, false);
-    const std::string banque =
-        fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC").value_or(g.dossierlogiciel + "LECONS.LEC");
-    for (;;) {
-        ecrirelecon(g);
-        if (g.codeerreur == 0)
-            return true;
-        if (boitemessage(versqstring(echecenregistrement(g.numlecon, banque, g.finligne)), versqstring(g.titremessage),
-                         Icone::avertissement, Boutons::reessayerannuler)
-            != Reponse::reessayer) {
-            texte2_[0]->setFocus();
-            return false;
-        }
-    }
+    const bool ecrite = enregistrerleconouverte(g, ouverte_, [&](const std::string& message) {
+        return boitemessage(versqstring(message), versqstring(g.titremessage), Icone::avertissement,
+                            Boutons::reessayerannuler)
+               == Reponse::reessayer;
+    });
+    if (!ecrite)
+        texte2_[0]->setFocus();
+    return ecrite;
 }
 
 void creerexercice::paginer(int pas)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QComboBox;
 class QGroupBox;
@@ -49,6 +50,8 @@ private:
 
     Programme& programme_;
     int premier_ = 1;
+    // The lesson's bytes as read or last saved: a save finding others on the disk asks first.
+    std::string ouverte_;
     std::array<QLabel*, 3> etiquette2_{};
     QLabel* etiquette6_;
     QComboBox* liste1_;

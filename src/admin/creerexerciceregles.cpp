@@ -115,4 +115,13 @@ std::string echecenregistrement(int numlecon, const std::string& banque, const s
                     u8"le disque n'est pas plein, puis appuyez sur «Réessayer».");
 }
 
+std::string leconchangee(int numlecon, const std::string& finligne)
+{
+    return cp1252(u8"La leçon") + nombre(numlecon)
+           + cp1252(u8" a été modifiée sur un autre ordinateur depuis que vous l'avez ouverte.") + finligne
+           + finligne
+           + cp1252(u8"Appuyez sur «Réessayer» pour enregistrer vos items à la place de cette modification, "
+                    u8"ou sur «Annuler» pour ne pas les enregistrer.");
+}
+
 }

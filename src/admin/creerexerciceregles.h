@@ -59,4 +59,8 @@ ExamenPage examinerpage(int activite, const Page& page, int premier);
 // The message offering Retry and Cancel when the lesson could not be written into the bank.
 std::string echecenregistrement(int numlecon, const std::string& banque, const std::string& finligne);
 
+// The question offering Retry and Cancel before a save goes over another computer's change of the
+// lesson made since the editor read it.
+std::string leconchangee(int numlecon, const std::string& finligne);
+
 }

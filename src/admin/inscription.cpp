@@ -639,6 +639,10 @@ void inscription::modifiercarte(int bouton)
         focaliser(Case::prenom);
         return;
     case Issue::abandon: focaliser(Case::prenom); return;
+    case Issue::sansverrou:
+        informer(messagesansverrou(g.finligne), Icone::avertissement);
+        focaliser(Case::prenom);
+        return;
     case Issue::ecrite: remplirliste(liste2_); break;
     case Issue::inchangee: break;
     }

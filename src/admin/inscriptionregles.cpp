@@ -174,12 +174,14 @@ Issue modifier(Module11& g, const Carte& carte, int sequencelue, const DemandeRe
 
     // The learner may be at work on another computer: his file is waited for, and read again so
     // that what he did since the card was opened is kept under the card's changes.
+    // Without the lock a computer where he plays would write his file over the change.
     const Verrou verrou = verrouillereleve(ancien, demander);
-    if (!verrou.tenu() && !verrou.impossible())
-        return Issue::abandon;
+    if (!verrou.tenu())
+        return verrou.impossible() ? Issue::sansverrou : Issue::abandon;
     const Module11 carteouverte = g;
     if (!lireinscrit(g, ancien))
         g = carteouverte;
+    const Module11 lu = g;
     g.prenomeleve = carte.prenom;
     g.nomeleve = carte.nom;
     g.motsrestent = carte.motsrestent;
@@ -188,17 +190,21 @@ Issue modifier(Module11& g, const Carte& carte, int sequencelue, const DemandeRe
         g.numsequence = carte.numsequence;
         chargersequence(g);
     }
+    // A new name is given by one rename of the file once it holds the change: a program stopped
+    // at any moment leaves the learner in one file, under his old name or his new one.
     g.codeerreur = 0;
-    ecrirefiche(g, chemin, demander);
+    ecrirefiche(g, ancien, demander);
+    if (g.codeerreur == 0 && chemin != ancien && !renommerfiche(ancien, chemin)) {
+        Module11 avant = lu;
+        ecrirefiche(avant, ancien, demander);
+        g.codeerreur = 1;
+    }
     if (g.codeerreur != 0) {
         // The learner as his file still holds him, so that a second try compares with it.
         lireinscrit(g, ancien);
         return Issue::abandon;
     }
-    if (chemin != ancien) {
-        supprimerfichier(g, ancien);
-        g.fichiereleve = chemin;
-    }
+    g.fichiereleve = chemin;
     const auto entree = std::find(g.listefichiers.begin(), g.listefichiers.end(), ancien);
     if (entree != g.listefichiers.end()) {
         const auto i = entree - g.listefichiers.begin();
@@ -243,6 +249,14 @@ void supprimertouslesgroupes(const std::string& dossiereleves)
 {
     for (int groupe = 0; groupe <= maximumgroupe; ++groupe)
         supprimergroupe(*dossierdugroupe(dossiereleves, groupe));
+}
+
+std::string messagesansverrou(const std::string& fl)
+{
+    return cp1252(u8"Impossible de modifier cette inscription : le fichier «.verrou» du dossier du groupe "
+                  u8"ne peut pas être ouvert.")
+        + fl + fl
+        + cp1252(u8"Vérifiez que ce dossier n'est pas protégé en écriture et que «.verrou» y est un fichier.");
 }
 
 std::string messagedoublon(const std::string& fl)

@@ -66,6 +66,7 @@ enum class Issue {
     inchangee, // nothing changed, nothing written
     doublon,  // another learner of the group has that file name: nothing written
     abandon,  // writing failed and the teacher gave up: nothing written
+    sansverrou, // the group's lock file cannot be opened: nothing written
 };
 
 // Registers a new learner of g.dossiergroupe: a fresh learner with the card's names, options
@@ -95,6 +96,8 @@ bool supprimergroupe(const std::string& dossiergroupe);
 void supprimertouslesgroupes(const std::string& dossiereleves);
 
 // Texts of the messages.
+// Why a registration change was refused when the group's lock file cannot be opened.
+std::string messagesansverrou(const std::string& finligne);
 std::string messagedoublon(const std::string& finligne);
 std::string messagecomplet(int groupe, const std::string& finligne);
 std::string messagevide(int groupe, const std::string& finligne);

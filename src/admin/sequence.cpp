@@ -1,6 +1,7 @@
 #include "admin/sequence.h"
 
 #include "admin/editeurs.h"
+#include "admin/enregistrementsequence.h"
 #include "admin/sequencesaisie.h"
 #include "core/mdi1.h"
 #include "core/nomsecrans.h"
@@ -254,8 +255,10 @@ void sequence::ouvrirsequence()
     etiquette2_[1]->clear();
     lecons_->hide();
     etiquette2_[2]->hide();
-    lecons_->setPlainText(versqstring(
-        textesequence(liresequence(programme_.g, positionsequence(numero_), largeurenregistrement))));
+    // The sequence as the disk holds it now, another computer's title included.
+    ouverte_ = sequencestockee(programme_.g, numero_);
+    titre_->setText(versqstring(sansespaces(ouverte_.substr(0, largeurtitre))));
+    lecons_->setPlainText(versqstring(textesequence(ouverte_.substr(largeurtitre))));
     for (int i = 1; i <= 5; ++i) {
         commande3_[i]->show();
         commande3_[i]->setEnabled(true);
@@ -282,7 +285,13 @@ void sequence::compter()
 
 void sequence::enregistrersequence()
 {
-    ecriresequence(programme_.g, numero_, titres_, verscp1252(titre_->text()), verscp1252(lecons_->toPlainText()));
+    Module11& g = programme_.g;
+    enregistrersequenceouverte(g, numero_, titres_, ouverte_, verscp1252(titre_->text()),
+                               verscp1252(lecons_->toPlainText()), [&](const std::string& message) {
+                                   return boitemessage(versqstring(message), versqstring(g.titremessage),
+                                                       Icone::avertissement, Boutons::reessayerannuler)
+                                          == Reponse::reessayer;
+                               });
 }
 
 void sequence::voisine(int pas)

@@ -43,6 +43,8 @@ private:
 
     Programme& programme_;
     std::string titres_;
+    // The open sequence as read or last saved: a save finding another on the disk asks first.
+    std::string ouverte_;
     int numero_ = 1;
     QLabel* etiquette6_;
     QComboBox* liste1_;

@@ -5,6 +5,7 @@
 #include "livres/accesbanque.h"
 #include "livres/banqueformat.h"
 #include "platform/cp1252.h"
+#include "platform/verrou.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,16 +100,22 @@ void remplacerfichiers(const fs::path& livraison, const fs::path& dossier)
     }
 }
 
-void fusionnerbanque(const fs::path& livraison, const fs::path& dossier, const std::string& nom,
+// False when the file could not be had: an editor on another computer sharing the folder kept it,
+// and the merge is left for the next start.
+bool fusionnerbanque(const fs::path& livraison, const fs::path& dossier, const std::string& nom,
                      const std::vector<Unite>& unites)
 {
     const std::optional<std::string> nouvelle = lire(livraison / nom);
     if (!nouvelle)
-        return;
+        return true;
+    const Verrou verrou = Verrou::prendre(cheminverrou(depuisutf8(dossier.string()) + "/", nom), 0, 1, attenteverrou);
+    if (!verrou.tenu() && !verrou.impossible())
+        return false;
     const fs::path chemin = trouver(dossier, nom);
     const std::optional<std::string> ecole = lire(chemin);
     const std::string origine = lire(dossier / nomorigine / nom).value_or("");
     ecrire(chemin, ecole ? fusionner(origine, *ecole, *nouvelle, unites) : *nouvelle);
+    return true;
 }
 
 // False when the bank could not be had: another computer sharing the folder kept it, and the
@@ -156,9 +163,10 @@ void preparerdossier(const fs::path& livraison, const fs::path& dossier)
 {
     fs::create_directories(dossier);
     remplacerfichiers(livraison, dossier);
-    fusionnerbanque(livraison, dossier, "LECONS.LEC", uniteslecons());
-    fusionnerbanque(livraison, dossier, "SEQUENCE.LEC", unitessequences());
-    if (fusionnerlivres(livraison, dossier))
+    // Each merge is done again at the next start while one of them could not be made.
+    const bool lecons = fusionnerbanque(livraison, dossier, "LECONS.LEC", uniteslecons());
+    const bool sequences = fusionnerbanque(livraison, dossier, "SEQUENCE.LEC", unitessequences());
+    if (fusionnerlivres(livraison, dossier) && lecons && sequences)
         garderorigine(livraison, dossier);
 }
 

@@ -3,6 +3,9 @@
 #include "core/catalogue.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
+#include "platform/verrou.h"
+
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -11,6 +14,7 @@ namespace norva {
 namespace {
 
 constexpr int itemslong = 20;
+constexpr const char* nombanque = "LECONS.LEC";
 
 // Where a lesson lies: the start of its area, the item width there, and the lesson's index in
 // the area. A lesson of 20 items takes 20 x width bytes, and a run of lessons goes straight on
@@ -99,6 +103,44 @@ bool emplacementvalide(const Module11& g)
            && g.positionlecon - 1 + static_cast<long>(g.nbitems) * g.largeuritem <= taillebanquelecons;
 }
 
+// The items of a lesson's bytes as ecrirelecon would write them again.
+std::string normalisee(const std::string& octets, int nbitems, int largeuritem)
+{
+    const auto largeur = static_cast<std::size_t>(largeuritem);
+    std::string lecon;
+    for (int i = 0; i < nbitems; ++i) {
+        std::string item = sansespaces(octets.substr(std::min(octets.size(), static_cast<std::size_t>(i) * largeur), largeur));
+        item.resize(largeur, ' ');
+        lecon += item;
+    }
+    return lecon;
+}
+
+// Other computers save other lessons into the same bank: it is read as the disk holds it now and
+// written back under its lock, so that what they saved meanwhile stays.
+EcritureLecon ecrire(Module11& g, const std::string* ouverte)
+{
+    if (!emplacementvalide(g))
+        return EcritureLecon::echec;
+    const std::string enregistrement = enregistrementlecon(g);
+    const Verrou verrou =
+        attendreverrou(cheminverrou(g.dossierlogiciel, nombanque), 0, 1, nombanque, g.reessaiverrou);
+    if (!verrou.tenu())
+        return verrou.impossible() ? EcritureLecon::echec : EcritureLecon::occupee;
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nombanque);
+    std::optional<std::string> banque = chemin ? fichiers::lire(*chemin) : std::nullopt;
+    if (!banque)
+        return EcritureLecon::echec;
+    // A bank cut short grows with spaces.
+    const auto debut = static_cast<std::size_t>(g.positionlecon - 1);
+    if (banque->size() < debut + enregistrement.size())
+        banque->resize(debut + enregistrement.size(), ' ');
+    if (ouverte && normalisee(banque->substr(debut, enregistrement.size()), g.nbitems, g.largeuritem) != *ouverte)
+        return EcritureLecon::changee;
+    banque->replace(debut, enregistrement.size(), enregistrement);
+    return fichiers::ecrireatomique(*chemin, *banque) ? EcritureLecon::ecrite : EcritureLecon::echec;
+}
+
 }
 
 void placerlecon(Module11& g, bool drapeau)
@@ -136,7 +178,7 @@ void lirelecon(Module11& g)
     // A lesson number outside the activity would leave the previous lesson's location in place:
     // refuse it rather than read another lesson.
     std::string octets;
-    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC");
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nombanque);
     if (!leconcourante(g) || !emplacementvalide(g) || !chemin
         || !fichiers::lireoctets(*chemin, g.positionlecon,
                                  static_cast<std::size_t>(g.nbitems) * g.largeuritem, octets)) {
@@ -148,30 +190,25 @@ void lirelecon(Module11& g)
         g.itemslecon[i] = sansespaces(octets.substr((i - 1) * largeur, largeur));
 }
 
-void ecrirelecon(Module11& g)
+std::string enregistrementlecon(const Module11& g)
 {
-    g.codeerreur = 1;
-    if (!emplacementvalide(g))
-        return;
-    const auto largeur = static_cast<std::size_t>(g.largeuritem);
+    const auto largeur = static_cast<std::size_t>(std::max(g.largeuritem, 0));
     std::string enregistrement;
-    for (int i = 1; i <= g.nbitems; ++i) {
+    for (int i = 1; i <= g.nbitems && i < static_cast<int>(g.itemslecon.size()); ++i) {
         std::string item = sansespaces(g.itemslecon[i]);
         item.resize(largeur, ' ');
         enregistrement += item;
     }
-    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, "LECONS.LEC");
-    std::optional<std::string> banque = chemin ? fichiers::lire(*chemin) : std::nullopt;
-    if (!banque)
-        return;
-    // The new bank is written beside the old one and renamed over it: a crash while saving
-    // leaves either bank whole, never a lesson half written. A bank cut short grows with spaces.
-    const auto debut = static_cast<std::size_t>(g.positionlecon - 1);
-    if (banque->size() < debut + enregistrement.size())
-        banque->resize(debut + enregistrement.size(), ' ');
-    banque->replace(debut, enregistrement.size(), enregistrement);
-    if (fichiers::ecrireatomique(*chemin, *banque))
-        g.codeerreur = 0;
+    return enregistrement;
+}
+
+void ecrirelecon(Module11& g) { g.codeerreur = ecrire(g, nullptr) == EcritureLecon::ecrite ? 0 : 1; }
+
+EcritureLecon ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus)
+{
+    const EcritureLecon resultat = ecrire(g, pardessus ? nullptr : &ouverte);
+    g.codeerreur = resultat == EcritureLecon::ecrite ? 0 : 1;
+    return resultat;
 }
 
 }

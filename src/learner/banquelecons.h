@@ -56,9 +56,26 @@ void placerlecon(Module11& g, bool drapeau);
 void lirelecon(Module11& g);
 
 // Writes `itemslecon(1..nbitems)` at `positionlecon`, each item without its surrounding spaces,
-// padded with spaces and cut to `largeuritem`. Only the lesson's own bytes change, and the bank
-// is replaced whole through a temporary file, so that a crash never leaves it half written.
-// `codeerreur` 1 when the bank is missing or cannot be written; it is then left as it was.
+// padded with spaces and cut to `largeuritem`. Only the lesson's own bytes change: the bank is
+// read as the disk holds it at that moment and written back under its lock (other computers may
+// save other lessons into it meanwhile), replaced whole through a temporary file, so that a crash
+// never leaves it half written. `codeerreur` 1 when the bank is missing or cannot be written, or
+// when the user gave up waiting for another computer; it is then left as it was.
 void ecrirelecon(Module11& g);
+
+// The current lesson's bytes as ecrirelecon writes them from `itemslecon`.
+std::string enregistrementlecon(const Module11& g);
+
+enum class EcritureLecon {
+    ecrite,
+    changee, // another computer changed the lesson since it was read: nothing written
+    occupee, // the user gave up waiting for another computer's save: nothing written
+    echec,   // the bank is missing or cannot be written: nothing written
+};
+
+// The editor's save: ecrirelecon, unless the disk no longer holds `ouverte` (the lesson's
+// enregistrementlecon when the editor read it, or last saved it) for the lesson, and `pardessus`
+// does not say to write over the other computer's change.
+EcritureLecon ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus);
 
 }

@@ -97,6 +97,14 @@ void ecrirefiche(Module11& g, const std::string& chemin, const DemandeReessai& d
     }
 }
 
+bool renommerfiche(const std::string& ancien, const std::string& nouveau)
+{
+    if (!fichiers::renommer(ancien, nouveau))
+        return false;
+    fichiers::synchroniserdossier(nouveau);
+    return true;
+}
+
 void supprimerfichier(Module11& g, const std::string& chemin)
 {
     g.codeerreur = fichiers::supprimer(chemin) ? 0 : 1;

@@ -24,6 +24,10 @@ using DemandeReessai = std::function<bool(const std::string& message)>;
 // (or no one can be asked) after a failure.
 void ecrirefiche(Module11& g, const std::string& chemin, const DemandeReessai& demander);
 
+// Gives a learner file a new name in one step, made durable on the disk; false, nothing changed,
+// when the new name is taken or the rename fails.
+bool renommerfiche(const std::string& ancien, const std::string& nouveau);
+
 // Deletes a learner file; codeerreur 0 on success, 1 on failure.
 void supprimerfichier(Module11& g, const std::string& chemin);
 

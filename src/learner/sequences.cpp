@@ -3,6 +3,9 @@
 #include "learner/banquelecons.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
+#include "platform/verrou.h"
+
+#include <optional>
 
 namespace norva {
 namespace {
@@ -105,18 +108,46 @@ std::string titresequence(const std::string& titre)
     return slot;
 }
 
+std::string sequencestockee(Module11& g, int n)
+{
+    if (n < 1 || n > nombresequences)
+        return std::string(largeurtitre + largeurenregistrement, ' ');
+    return liresequence(g, static_cast<long>(largeurtitre) * (n - 1) + 1, largeurtitre)
+           + liresequence(g, positionsequence(n), largeurenregistrement);
+}
+
+EcritureSequence ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
+                                       const std::string& lecons, const std::string* ouverte)
+{
+    if (n < 1 || n > nombresequences)
+        return EcritureSequence::echec;
+    const Verrou verrou =
+        attendreverrou(cheminverrou(g.dossierlogiciel, nomfichier), 0, 1, nomfichier, g.reessaiverrou);
+    if (!verrou.tenu())
+        return verrou.impossible() ? EcritureSequence::echec : EcritureSequence::occupee;
+    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nomfichier);
+    std::optional<std::string> fichier = chemin ? fichiers::lire(*chemin) : std::nullopt;
+    if (!fichier)
+        return EcritureSequence::echec;
+    // A file cut short grows with spaces; bytes beyond the sequences stay as they are.
+    if (fichier->size() < static_cast<std::size_t>(taillesequences))
+        fichier->resize(taillesequences, ' ');
+    const auto slot = static_cast<std::size_t>(largeurtitre) * (n - 1);
+    const auto record = static_cast<std::size_t>(positionsequence(n) - 1);
+    if (ouverte && fichier->substr(slot, largeurtitre) + fichier->substr(record, largeurenregistrement) != *ouverte)
+        return EcritureSequence::changee;
+    fichier->replace(slot, largeurtitre, titresequence(titre));
+    fichier->replace(record, largeurenregistrement, enregistrementsequence(lecons));
+    if (!fichiers::ecrireatomique(*chemin, *fichier))
+        return EcritureSequence::echec;
+    titres = fichier->substr(0, largeurtitres);
+    return EcritureSequence::ecrite;
+}
+
 void ecriresequence(Module11& g, int n, std::string& titres, const std::string& titre,
                     const std::string& lecons)
 {
-    g.codeerreur = 1;
-    if (n < 1 || n > nombresequences)
-        return;
-    titres.resize(largeurtitres, ' ');
-    titres.replace(static_cast<std::size_t>(largeurtitre) * (n - 1), largeurtitre, titresequence(titre));
-    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nomfichier);
-    if (chemin && fichiers::ecrireoctets(*chemin, 1, titres)
-        && fichiers::ecrireoctets(*chemin, positionsequence(n), enregistrementsequence(lecons)))
-        g.codeerreur = 0;
+    g.codeerreur = ecriresequenceouverte(g, n, titres, titre, lecons, nullptr) == EcritureSequence::ecrite ? 0 : 1;
 }
 
 }

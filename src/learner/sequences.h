@@ -45,10 +45,28 @@ std::string textesequence(const std::string& enregistrement);
 // 25 characters.
 std::string titresequence(const std::string& titre);
 
-// Saves sequence n (1 to 32) as the sequence editor does: slot n of `titres`, the 1000-character
-// title table read when the editor opened, takes the typed title; the table is written at byte 1
-// and the record of the typed lesson list at byte 800 n + 201. `codeerreur` 1 and nothing more
-// written when the file is missing or a write fails, or when n is outside 1 to 32.
+// Sequence n (1 to 32) as the file holds it: its title slot, then its record (825 characters);
+// spaces when it cannot be read.
+std::string sequencestockee(Module11& g, int n);
+
+enum class EcritureSequence {
+    ecrite,
+    changee, // another computer changed the sequence since it was read: nothing written
+    occupee, // the user gave up waiting for another computer's save: nothing written
+    echec,   // missing file, failed write or n outside 1 to 32: nothing written
+};
+
+// Saves sequence n (1 to 32) as the sequence editor does: slot n of the title table takes the
+// typed title and record n the typed lesson list, on the file as the disk holds it now and under
+// its lock (other computers may save other sequences meanwhile: their titles and lessons stay),
+// the file replaced whole through a temporary so that a crash leaves the old sequence or the new
+// one. `titres` receives the title table as written. When `ouverte` is given (sequencestockee
+// when the editor read the sequence) and the disk holds something else for it, nothing is
+// written and `changee` returned.
+EcritureSequence ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
+                                       const std::string& lecons, const std::string* ouverte);
+
+// ecriresequenceouverte without the comparison; `codeerreur` 1 when nothing was written.
 void ecriresequence(Module11& g, int n, std::string& titres, const std::string& titre,
                     const std::string& lecons);
 

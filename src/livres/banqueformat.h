@@ -17,6 +17,9 @@ inline constexpr int maxquestionnaires = 20000;
 inline constexpr int fichesparfichier = 200;
 
 inline constexpr std::size_t tailleindex = 60;
+// A last record of index.liv cut short counts as a record when it holds this many bytes at least
+// (it is then read as far as it goes); a shorter one holds no questionnaire.
+inline constexpr std::size_t tailleindexminimale = 46;
 inline constexpr std::size_t taillefiche = 7160;
 inline constexpr std::size_t taillecode = 8;
 inline constexpr std::size_t tailletitre = 45;

@@ -19,6 +19,9 @@ BanqueImport::BanqueImport(const Module11& g)
         indexliv_.clear();
         return;
     }
+    // A last record too short to be loaded holds no questionnaire, as for the manager.
+    if (indexliv_.size() % tailleindex < tailleindexminimale)
+        indexliv_.resize(indexliv_.size() - indexliv_.size() % tailleindex);
     if (const std::size_t reste = indexliv_.size() % tailleindex; reste != 0) {
         debutcomplete_ = indexliv_.size();
         indexliv_.append(tailleindex - reste, ' ');

@@ -11,9 +11,6 @@
 namespace norva {
 namespace {
 
-// Records of which fewer bytes are in the file are not loaded.
-constexpr std::size_t minimumcharge = 46;
-
 void ajouterenregistrement(Module11& g, std::string_view enregistrement)
 {
     g.indexcodes.push_back(enregistrement.substr(0, taillecode));
@@ -47,7 +44,7 @@ void chargerindex(Module11& g)
     g.indexcodes.charger(octets, 0, tailleindex, entiers);
     g.indextitres.charger(octets, debuttitre, tailleindex, entiers);
     g.indexsuites.charger(octets, debutniveaux, tailleindex, entiers);
-    if (octets.size() % tailleindex >= minimumcharge)
+    if (octets.size() % tailleindex >= tailleindexminimale)
         ajouterenregistrement(g, ajuster(std::string_view(octets).substr(entiers * tailleindex), tailleindex));
     for (std::size_t n = 0; n < g.indexcodes.size(); ++n)
         if (g.indexcodes[n].front() == '\0' && codeestlibre(g.indexcodes[n]))

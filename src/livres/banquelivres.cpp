@@ -76,7 +76,8 @@ int nombresansverrou(Module11& g)
         return 0;
     }
     const long pris = std::min(*longueur, tailleindexmax);
-    return static_cast<int>((pris + static_cast<long>(tailleindex) - 1) / static_cast<long>(tailleindex));
+    const long reste = pris % static_cast<long>(tailleindex);
+    return static_cast<int>(pris / static_cast<long>(tailleindex)) + (reste >= static_cast<long>(tailleindexminimale) ? 1 : 0);
 }
 
 // The number a new questionnaire takes when the one the manager's tables gave it was taken by
@@ -133,10 +134,16 @@ void stocker(Module11& g, bool nouveau)
     const std::string enregistrement = fiche.substr(0, tailleentete) + statistiques;
 
     Journal journal(cheminjournalbanque(g));
-    // A last record cut short is completed with spaces, as the tables loaded it.
+    // A last record cut short is completed with spaces when the tables loaded it. One too short to
+    // be loaded stays as it is, unless a record beyond it would make it whole: it is then freed,
+    // as the tables hold it.
     const long longueur = fichiers::existe(index) ? fichiers::longueur(index).value_or(0) : 0;
-    if (const long reste = longueur % static_cast<long>(tailleindex); reste != 0 && longueur < tailleindexmax)
-        journal.ecrire(nomdansbanque(g, index), longueur, std::string(tailleindex - static_cast<std::size_t>(reste), ' '));
+    if (const long reste = longueur % static_cast<long>(tailleindex); reste != 0 && longueur < tailleindexmax) {
+        if (reste >= static_cast<long>(tailleindexminimale))
+            journal.ecrire(nomdansbanque(g, index), longueur, std::string(tailleindex - static_cast<std::size_t>(reste), ' '));
+        else if (positionindex(n) - 1 > longueur)
+            journal.ecrire(nomdansbanque(g, index), longueur - reste, indexlibre());
+    }
     journal.ecrire(nomdansbanque(g, index), positionindex(n) - 1, entier ? enregistrement : enregistrement.substr(0, tailleentete));
     journal.ecrire(nomdansbanque(g, g.fichierquestion), g.positionquestion - 1, fiche);
     if (!journal.valider())

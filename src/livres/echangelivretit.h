@@ -11,6 +11,9 @@ namespace norva {
 
 inline constexpr std::string_view nomlivretit = "LIVRETIT.TXT";
 inline constexpr std::size_t taillelivretit = 150;
+// A list names at most one book for each questionnaire the bank can hold (20 000): a longer file
+// is no book list, and is set aside unread.
+inline constexpr std::size_t maxlivretit = 20000 * taillelivretit;
 
 // The book record of a questionnaire record (Windows-1252, converted here): its positions 1-46,
 // a title longer than 38 characters cut at its last space between positions 10 and 44 (or at 44)

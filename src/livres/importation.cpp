@@ -5,6 +5,7 @@
 #include "livres/echangeextraction.h"
 #include "livres/echangelivretit.h"
 #include "livres/echangepaginote.h"
+#include "livres/listelivres.h"
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
 
@@ -130,9 +131,10 @@ private:
         if (bilan_.convertis == 0)
             return true;
         const auto nomliste = fichiers::trouvernom(g_.dossierlogiciel, "liste.liv");
-        const auto liste = nomliste ? fichiers::lire(*nomliste) : std::nullopt;
+        auto liste = nomliste ? fichiers::lire(*nomliste, maxliste * tailleliste) : std::nullopt;
         if (!liste)
             return true;
+        liste->resize(std::min(liste->size(), maxliste * tailleliste));
         progression_("Recherche des titres des livres");
         std::unordered_map<std::string_view, std::size_t> titres;
         for (std::size_t debut = 0; debut + taillecode <= liste->size(); debut += taillelisteliv)
@@ -169,8 +171,8 @@ private:
 
     Issue lireliste(const std::string& nom)
     {
-        const auto octets = fichiers::lire(chemin(nom));
-        if (!octets)
+        const auto octets = fichiers::lire(chemin(nom), maxlivretit);
+        if (!octets || octets->size() > maxlivretit)
             return Issue::nonimporte;
         for (const std::string& livre : enregistrementslivretit(*octets)) {
             const int n = banque_.chercher(std::string_view(livre).substr(0, taillecode));

@@ -3,6 +3,8 @@
 #include "livres/banqueformat.h"
 #include "platform/fichiers.h"
 
+#include <algorithm>
+
 namespace norva {
 
 std::string enregistrementliste(std::string_view code, std::string_view titre)
@@ -20,9 +22,10 @@ ListeLivres::ListeLivres(std::string octets) : octets_(std::move(octets))
 
 std::optional<ListeLivres> ListeLivres::charger(const std::string& chemin)
 {
-    auto octets = fichiers::lire(chemin);
+    auto octets = fichiers::lire(chemin, maxliste * tailleliste);
     if (!octets)
         return std::nullopt;
+    octets->resize(std::min(octets->size(), maxliste * tailleliste));
     return ListeLivres(std::move(*octets));
 }
 

@@ -12,6 +12,9 @@ namespace norva {
 
 inline constexpr std::string_view nomliste = "liste.liv";
 inline constexpr std::size_t tailleliste = 53;
+// The titles a list can give: ten for each questionnaire the bank can hold. Only that many are
+// read from a longer file.
+inline constexpr std::size_t maxliste = 200000;
 
 // A list record: code and title cut or padded with spaces.
 std::string enregistrementliste(std::string_view code, std::string_view titre);
@@ -20,7 +23,8 @@ class ListeLivres {
 public:
     // The list's bytes; only whole records count.
     explicit ListeLivres(std::string octets);
-    // The list of the file at `chemin`, nothing when it is missing or cannot be read.
+    // The list of the file at `chemin` (its first `maxliste` records), nothing when it is missing
+    // or cannot be read.
     static std::optional<ListeLivres> charger(const std::string& chemin);
 
     // The 53-byte record whose code is `code` (padded or cut to 8), the first one when the

@@ -169,23 +169,27 @@ public:
                 ::close(fd);
     }
 
-    // Opens every file and takes the room the writes need beyond its end. On failure every
-    // file is brought back to its length before the change (those that were absent removed).
-    bool preparer()
+    // Opens every file and takes the room the writes need beyond its end. On failure of a new
+    // change every file is brought back to its length before it (those that were absent
+    // removed); a journal being resumed may have been partly made, and its files stay as they are.
+    bool preparer(bool reprise)
     {
         std::vector<std::uint64_t> fins(contenu_.fichiers.size(), 0);
         for (const auto& e : contenu_.ecritures)
             fins[e.fichier] = std::max<std::uint64_t>(fins[e.fichier], e.decalage + e.octets.size());
+        // Every file is opened before any grows: one that cannot be opened leaves the others as
+        // they were.
         for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
-            const int fd = ::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-            fds_.push_back(fd);
+            fds_.push_back(::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+            if (fds_.back() < 0)
+                return abandonner(reprise);
+        }
+        for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
             struct stat etat {};
-            if (fd < 0 || ::fstat(fd, &etat) != 0 ||
+            if (::fstat(fds_[i], &etat) != 0 ||
                 (fins[i] > static_cast<std::uint64_t>(etat.st_size) &&
-                 ::posix_fallocate(fd, etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0)) {
-                retablirlongueurs();
-                return false;
-            }
+                 ::posix_fallocate(fds_[i], etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0))
+                return abandonner(reprise);
         }
         return true;
     }
@@ -202,6 +206,13 @@ public:
     }
 
 private:
+    bool abandonner(bool reprise)
+    {
+        if (!reprise)
+            retablirlongueurs();
+        return false;
+    }
+
     fs::path chemin(std::size_t i) const { return dossier_ / natif(contenu_.fichiers[i].nom); }
 
     void retablirlongueurs()
@@ -222,10 +233,10 @@ private:
 
 enum class Execution { faite, refusee, interrompue };
 
-Execution executer(const fs::path& journal, const ContenuJournal& contenu)
+Execution executer(const fs::path& journal, const ContenuJournal& contenu, bool reprise)
 {
     Fichiers fichiers(journal.parent_path(), contenu);
-    if (!fichiers.preparer())
+    if (!fichiers.preparer(reprise))
         return Execution::refusee;
     return fichiers.ecrire() ? Execution::faite : Execution::interrompue;
 }
@@ -307,7 +318,7 @@ bool Journal::valider()
     }
     fichiers::synchroniserdossier(chemin_);
 
-    const Execution execution = executer(journal, contenu);
+    const Execution execution = executer(journal, contenu, false);
     if (execution != Execution::interrompue)
         supprimerjournal(chemin_);
     return execution == Execution::faite;
@@ -337,23 +348,20 @@ Reprise reprendrejournal(const std::string& chemin)
 {
     if (!journalpresent(chemin))
         return Reprise::aucune;
+    // A journal that cannot be read now, or whose files cannot be opened or grown now, may hold a
+    // change half made: it stays until a later try makes it whole.
     const auto octets = fichiers::lire(chemin, maxjournal);
+    if (!octets)
+        return Reprise::echec;
     ContenuJournal contenu;
-    if (!octets || octets->size() > maxjournal || !lirejournal(*octets, contenu)) {
+    if (octets->size() > maxjournal || !lirejournal(*octets, contenu)) {
         supprimerjournal(chemin);
         return Reprise::annulee;
     }
-    switch (executer(natif(chemin), contenu)) {
-    case Execution::faite:
-        supprimerjournal(chemin);
-        return Reprise::achevee;
-    case Execution::refusee:
-        supprimerjournal(chemin);
-        return Reprise::annulee;
-    case Execution::interrompue:
-        break;
-    }
-    return Reprise::echec;
+    if (executer(natif(chemin), contenu, true) != Execution::faite)
+        return Reprise::echec;
+    supprimerjournal(chemin);
+    return Reprise::achevee;
 }
 
 bool lirejournal(std::string_view octets, ContenuJournal& contenu)

@@ -11,9 +11,27 @@
 // The changes are first written whole into a journal file of that folder and flushed to disk;
 // only then are the files changed, flushed in turn, and the journal removed. A journal found
 // whole by the next program (`reprendrejournal`) is carried out again, which gives the same
-// files; one found cut short was never begun on the files and is removed. Room for what the
+// files; one found cut short was never begun on the files and is removed. A whole journal is
+// kept until its changes have all been made, however many tries that takes. Room for what the
 // files grow by is taken before any byte of them changes: a disk that is full refuses the
 // change while the files are still as they were.
+//
+// Byte layout (integers little-endian): the line "NORVA-JOURNAL 1\n"; u32 number of files, then
+// for each its name (u32 length, bytes; one name of the folder, no "/") and its i64 length before
+// the change (-1: absent); u32 number of writes, then for each u32 file index, u64 offset, u64
+// length and the bytes as pieces ('L' u64 n, n bytes; or 'R' u64 n, one byte repeated n times)
+// adding up to that length; last, u64 FNV-1a hash of everything before it.
+//
+// What is flushed before what: the journal's bytes (fdatasync), then its entry in the folder;
+// only then the room for growth, the writes and the files' flush (fdatasync of each); only then is
+// the journal removed, its removal made durable. So a journal on the disk whose hash is right
+// was whole before any file changed.
+//
+// What `reprendrejournal` does with a journal found on the disk: none: `aucune`; cut short or
+// damaged (wrong line, bounds or hash): no file was touched, removed, `annulee`; whole: carried
+// out again (every write is of absolute bytes, so doing it twice gives the same files) and
+// removed, `achevee`; whole but a file cannot be opened or grown, or the journal cannot be read:
+// kept, files as they are, `echec`, and every later `valider` refuses until it is finished.
 //
 // The caller keeps other programs off the files meanwhile (see verrou.h).
 namespace norva {
@@ -74,7 +92,9 @@ enum class Reprise { aucune, achevee, annulee, echec };
 
 // Carries out a whole journal left by a program that stopped (`achevee`), removes one cut short
 // or damaged (`annulee`: its changes were never begun), and leaves alone a folder without one
-// (`aucune`). `echec`: the journal is whole but its changes could not be made; it stays.
+// (`aucune`). `echec`: the journal cannot be read, or is whole but its changes could not all be
+// made (a file that cannot be opened, a full disk); it stays, files as they are, and the files it
+// names are not to be used until a later call finishes it.
 Reprise reprendrejournal(const std::string& chemin);
 
 // Whether the journal file is there (one look at the folder, no reading).

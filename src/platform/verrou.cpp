@@ -77,6 +77,11 @@ Verrou Verrou::prendre(const std::string& chemin, long debut, long longueur,
     return Verrou(fd);
 }
 
+std::string cheminverrou(const std::string& dossier, const std::string& nom)
+{
+    return dossier + "." + nom + ".verrou";
+}
+
 std::string fichieroccupe(const std::string& nomfichier)
 {
     // "Ce fichier est utilisé par un autre ordinateur…", then the file and what to do.

@@ -43,6 +43,11 @@ private:
     bool impossible_ = false;
 };
 
+// The lock file of a file that programs replace whole by a rename and change by reading it,
+// changing it and writing it back: the hidden file ".NAME.verrou" beside it, `nom` spelt as the
+// program names the file whatever its case on the disk, so that every program takes the same one.
+std::string cheminverrou(const std::string& dossier, const std::string& nom);
+
 // How long a program waits for a file another computer is writing before it asks the user: the
 // writes it waits for take milliseconds, so three seconds means the other computer is stuck.
 inline constexpr std::chrono::milliseconds attenteverrou{3000};

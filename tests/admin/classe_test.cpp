@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <map>
 
 namespace norva {
@@ -131,12 +132,15 @@ TEST_F(VueEnsemble, ExportedCsvReadsBackAsTheLearnerFiles)
     const QJsonArray entete = lignes[0].toArray();
     ASSERT_EQ(entete.size(), 2 + 24 + 4);
     EXPECT_EQ(entete[1].toString(), u("Prénom"));
+    const QStringList affiches = colonne(0);
     for (int r = 1; r < 4; ++r) {
         const QJsonArray l = lignes[r].toArray();
         ASSERT_EQ(l.size(), entete.size());
-        // The line of which learner file: the chosen ones in list order.
+        // The line of which learner file: the chosen ones in the order the table shows them.
+        const auto choisi = std::find(g().listenoms.begin(), g().listenoms.end(), verscp1252(affiches[r - 1]));
+        ASSERT_NE(choisi, g().listenoms.end());
         Module11 e;
-        lirefiche(e, g().listefichiers[static_cast<std::size_t>(r - 1)], false);
+        lirefiche(e, g().listefichiers[static_cast<std::size_t>(choisi - g().listenoms.begin())], false);
         ASSERT_EQ(e.codeerreur, 0);
         EXPECT_EQ(l[0].toString(), versqstring(e.nomeleve));
         EXPECT_EQ(l[1].toString(), versqstring(e.prenomeleve));
@@ -183,6 +187,44 @@ TEST_F(VueEnsemble, AFolderThatCannotBeWrittenIsSaid)
     cliquer("classe", "Commande1(0)");
     EXPECT_TRUE(filet.boites().back().texte.startsWith(u("Impossible d'enregistrer le fichier «")));
     EXPECT_EQ(filet.boites().back().icone, Icone::avertissement);
+}
+
+// Names a spreadsheet would run as formulas come back as the texts typed, in the order the
+// teacher sorted the table.
+TEST_F(VueEnsemble, TheCsvFollowsTheSortedTableAndRunsNoFormula)
+{
+    demarrer();
+    g().dossiereleves = dossiereleves;
+    const struct {
+        const char* nom;
+        int livres;
+    } eleves[] = {{"=1+1", 4}, {"-A1", 1}, {"+33", 3}, {"@SOMME(A1)", 0}, {"=HYPERLINK(\"http://x\")", 2},
+                  {"\tTAB", 6}, {"SIMPLE", 5}};
+    for (const auto& e : eleves)
+        inscrire("AB", e.nom, [&](Module11& m) { m.nblivres = e.livres; });
+    ouvrirbilan(std::vector<bool>(std::size(eleves), true));
+    cliquer("resultat", "Commande3");
+    ASSERT_NE(ecran("classe"), nullptr);
+    trier(4);
+    trier(4);
+    EXPECT_EQ(colonne(4), (QStringList{"6", "5", "4", "3", "2", "1", "0"}));
+
+    const QString sortie = QString::fromStdString(dossier.chemin("export"));
+    QDir().mkpath(sortie);
+    ChoixDossierScripte choix(sortie);
+    filet.ajouter(Reponse::ok);
+    cliquer("classe", "Commande1(0)");
+    const QJsonArray lignes = lirecsv(sortie + u("/Groupe 07 - vue d'ensemble.csv"));
+    ASSERT_EQ(lignes.size(), 8);
+    QStringList noms;
+    QStringList livres;
+    for (int r = 1; r < 8; ++r) {
+        noms << lignes[r].toArray()[0].toString();
+        livres << lignes[r].toArray()[28].toString();
+    }
+    EXPECT_EQ(livres, (QStringList{"6", "5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(noms, (QStringList{"'\tTAB", "SIMPLE", "'=1+1", "'+33", "'=HYPERLINK(\"http://x\")", "'-A1",
+                                 "'@SOMME(A1)"}));
 }
 
 }

@@ -465,6 +465,36 @@ TEST_F(EditeurLecons, AFailedWriteIsOfferedAgainAndLosesNothing)
     EXPECT_EQ(lecture(D, 30)[5], depuisutf8("Le chien/court/dans le pré."));
 }
 
+// Another computer saves the lesson while the teacher has it open: she is asked before her save
+// goes over it; giving up keeps the other computer's lesson and her page, trying again writes hers.
+TEST_F(EditeurLecons, ALessonChangedOnAnotherComputerIsNotWrittenOverUnasked)
+{
+    ouvrirlecon(D, 30);
+    std::vector<std::string> ailleurs = lecture(D, 30);
+    ailleurs[7] = "Un autre/ordinateur/a change ceci.";
+    lecon(D, 30, ailleurs);
+    taper(0, u("Le chat/boit/du lait."));
+    filet.ajouter(Reponse::annuler);
+    cliquer("Commande3(1)");
+    const QString texte = u("La leçon 30 a été modifiée sur un autre ordinateur depuis que vous l'avez ouverte.\r\n\r\n"
+                            "Appuyez sur «Réessayer» pour enregistrer vos items à la place de cette modification, ou "
+                            "sur «Annuler» pour ne pas les enregistrer.");
+    ASSERT_EQ(filet.boites().size(), 1u);
+    EXPECT_EQ(filet.boites()[0], (BoiteMessage{texte, "Message", Icone::avertissement, Boutons::reessayerannuler}));
+    EXPECT_EQ(lecture(D, 30), ailleurs);
+    EXPECT_EQ(cadre1(0)->title().left(8), u("ITEM # 1"));
+    EXPECT_EQ(boite(0)->toPlainText(), u("Le chat/boit/du lait."));
+
+    filet.ajouter(Reponse::reessayer);
+    cliquer("Commande3(1)");
+    EXPECT_EQ(cadre1(0)->title().left(8), u("ITEM # 6"));
+    EXPECT_EQ(lecture(D, 30)[0], "Le chat/boit/du lait.");
+    // Her own save is no change of another computer: the next page is saved without a question.
+    cliquer("Commande3(4)");
+    EXPECT_EQ(filet.boites().size(), 2u);
+    EXPECT_EQ(ecran(nomecran), nullptr);
+}
+
 // On a larger screen the editor grows with it, and the widest items still show whole.
 TEST_F(EditeurLecons, TheEditorGrowsWithTheScreen)
 {

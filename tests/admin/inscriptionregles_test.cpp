@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace norva {
 namespace {
 
@@ -276,6 +278,21 @@ TEST_F(Modifications, ALearnerAtWorkOnAnotherComputerIsWaitedForAndTheTeacherMay
     EXPECT_EQ(modifier(g, c, 2, [&](const std::string& m) { messages.push_back(m); return false; }), Issue::abandon);
     EXPECT_EQ(messages, std::vector<std::string>{fichieroccupe("MARCYDUP.EGL")});
     EXPECT_EQ(dossier.lire("eleves/NORV#07/MARCYDUP.EGL"), avant);
+}
+
+// A group's lock file that is a folder cannot be locked: the change is refused rather than made
+// without the lock, and nothing is written.
+TEST_F(Modifications, AGroupLockThatCannotBeOpenedRefusesTheChange)
+{
+    std::filesystem::remove(g.dossiergroupe + ".verrou");
+    std::filesystem::create_directory(g.dossiergroupe + ".verrou");
+    const std::string avant = dossier.lire("eleves/NORV#07/MARCYDUP.EGL");
+    Carte c = carte();
+    c.nom = "Tremblay";
+    EXPECT_EQ(modifier(g, c, 2, personne), Issue::sansverrou);
+    EXPECT_EQ(dossier.lire("eleves/NORV#07/MARCYDUP.EGL"), avant);
+    EXPECT_FALSE(fichiers::existe(g.dossiergroupe + nomfichiereleve("Marie", "Tremblay")));
+    EXPECT_EQ(g.listenoms, (std::vector<std::string>{"Dupont Marie", "Roy Paul"}));
 }
 
 TEST_F(Modifications, ANewNameRenamesTheFileAndMovesTheEntry)

@@ -195,6 +195,39 @@ TEST_F(EditeurSequences, With400LessonsOnlyBackspaceIsTaken)
 
 // Next and previous save the sequence shown even when nothing was typed: a lesson out of its
 // activity's range found in the file is dropped then, and the title trimmed.
+// Another computer saves the sequence while the teacher has it open: she is asked before her
+// save goes over it; giving up keeps the other computer's sequence, trying again writes hers. The
+// other computer's save of another sequence stays either way.
+TEST_F(EditeurSequences, ASequenceChangedOnAnotherComputerIsNotWrittenOverUnasked)
+{
+    ouvrir();
+    choisirsequence(23);
+    tests::frapper(lecons(), "B3");
+    ecrireenregistrement(23, codes("H9"));
+    ecrireenregistrement(24, codes("C4"));
+    filet.ajouter(Reponse::annuler);
+    cliquer("Commande3(1)");
+    const QString texte = u("La séquence 23 a été modifiée sur un autre ordinateur depuis que vous l'avez ouverte.\r\n\r\n"
+                            "Appuyez sur «Réessayer» pour enregistrer la vôtre à la place de cette modification, ou "
+                            "sur «Annuler» pour ne pas l'enregistrer.");
+    ASSERT_EQ(filet.boites().size(), 1u);
+    EXPECT_EQ(filet.boites()[0], (BoiteMessage{texte, "Message", Icone::avertissement, Boutons::reessayerannuler}));
+    EXPECT_EQ(enregistrement(23), codes("H9"));
+    EXPECT_EQ(lecons()->toPlainText(), "C4 ");
+
+    cliquer("Commande3(2)");
+    filet.ajouter(Reponse::reessayer);
+    QTest::keyClick(titre(), Qt::Key_Return);
+    ASSERT_EQ(lecons()->toPlainText(), "H9 ");
+    QTest::keyClick(lecons(), Qt::Key_End);
+    tests::frapper(lecons(), "B3");
+    ecrireenregistrement(23, codes("H8"));
+    cliquer("Commande3(5)");
+    EXPECT_EQ(filet.boites().size(), 2u);
+    EXPECT_EQ(enregistrement(23), codes("H9B3"));
+    EXPECT_EQ(enregistrement(24), codes("C4"));
+}
+
 TEST_F(EditeurSequences, NextAndPreviousSaveEvenWhenNothingChanged)
 {
     ecrireenregistrement(24, std::string("A") + static_cast<char>(110) + "C" + static_cast<char>(199));

@@ -186,15 +186,25 @@ TEST_F(FichierSequences, WritingChangesTheTitleSlotAndTheRecordOnly)
     EXPECT_EQ(textesequence(g.listelecons), "B3 A10 ");
 }
 
-TEST_F(FichierSequences, WritingTheTitleTableKeepsTheOtherSlots)
+// The other slots are the disk's, not those of the table read when the editor opened: another
+// computer may have saved them since.
+TEST_F(FichierSequences, WritingTheTitleTableKeepsTheOtherSlotsOfTheDisk)
 {
     std::string titres = liresequence(g, 1, 1000);
-    titres.replace(900, 5, "extra");
+    std::string fichier = dossier.lire("SEQUENCE.LEC");
+    fichier.replace(900, 5, "extra");
+    fichier.replace(50, 7, "Ailleur");
+    dossier.ecrire("SEQUENCE.LEC", fichier);
+    titres.replace(75, 5, "vieux");
     ecriresequence(g, 1, titres, "Un", "");
-    const std::string fichier = dossier.lire("SEQUENCE.LEC");
+    fichier = dossier.lire("SEQUENCE.LEC");
+    EXPECT_EQ(fichier.substr(0, 25), "Un" + std::string(23, ' '));
     EXPECT_EQ(fichier.substr(25, 25), "Deuxi\xE8me" + std::string(17, ' '));
+    EXPECT_EQ(fichier.substr(50, 7), "Ailleur");
+    EXPECT_EQ(fichier.substr(75, 5), std::string(5, ' '));
     EXPECT_EQ(fichier.substr(900, 5), "extra");
     EXPECT_EQ(fichier.substr(1000, 800), std::string(800, ' '));
+    EXPECT_EQ(titres, fichier.substr(0, 1000));
 }
 
 TEST_F(FichierSequences, NothingIsWrittenWithoutAFileOrOutsideTheSequences)

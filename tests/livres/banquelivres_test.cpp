@@ -1,10 +1,12 @@
 #include "livres/banquelivres.h"
 #include "livres/banqueindex.h"
+#include "livres/banqueformat.h"
 
 #include "support/dossiertemp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -402,6 +404,46 @@ TEST_F(Banque, BanquePleine)
     ecrireindex(enregistrements);
     chargerindex(g);
     EXPECT_EQ(g.dernierindex, 19999) << "at most 20 000 records are loaded";
+}
+
+// Whatever the cut of index.liv's end, the tables the manager loaded and kept in step by its store
+// are the tables the file gives when loaded again.
+TEST(IndexCoupe, TheTablesOfTheManagerAndTheFileAgreeAfterAStore)
+{
+    struct Cas {
+        int entiers;        // whole records before the cut one
+        std::size_t coupe;  // bytes of the cut one
+        bool nouveau;       // a new questionnaire, or the first one changed
+    };
+    const Cas cas[] = {{0, 20, true}, {0, 45, true}, {1, 20, false}, {1, 20, true}, {1, 45, false},
+                       {1, 46, false}, {1, 59, true}, {2, 1, false}};
+    for (const Cas& c : cas) {
+        tests::DossierTemp d;
+        Module11 g;
+        g.dossierlogiciel = d.chemin();
+        std::string index;
+        for (int k = 0; k < c.entiers; ++k)
+            index += enregistrementindex("LIVRE" + std::to_string(k), "Titre", 1, 2);
+        index += enregistrementindex("COUPE", "Coupe", 1, 2).substr(0, c.coupe);
+        d.ecrire("index.liv", index);
+        chargerindex(g);
+        g.numquestionnaire = c.nouveau ? numeronouveau(g) : 0;
+        g.fichequestionnaire = enregistrementindex("NEUF", "Neuf", 1, 2);
+        g.fichequestionnaire.resize(taillefiche, ' ');
+        if (c.nouveau)
+            creerquestionnaire(g);
+        else
+            ecrirequestionnaire(g);
+        ASSERT_EQ(g.codeerreur, 0) << c.entiers << " " << c.coupe;
+
+        Module11 relu;
+        relu.dossierlogiciel = d.chemin();
+        chargerindex(relu);
+        EXPECT_EQ(relu.dernierindex, g.dernierindex) << c.entiers << " " << c.coupe;
+        for (int n = 0; n <= std::min(relu.dernierindex, g.dernierindex); ++n)
+            EXPECT_EQ(std::string(relu.indexcodes[n]), std::string(g.indexcodes[n]))
+                << c.entiers << " " << c.coupe << " record " << n;
+    }
 }
 
 }

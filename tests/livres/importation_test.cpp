@@ -213,6 +213,26 @@ TEST_F(Import, ListesDesLivresPaginote)
                                                     cp1252(u8"Destruction des fichiers « livres.* »")}));
 }
 
+// A book list far beyond what one can hold (here 1 GiB, holes on the disk) is set aside unread
+// and named; one as long as a list can be is read.
+TEST_F(Import, ListeDeLivresDemesureeMiseDeCote)
+{
+    creer(0, "ABC", "Ancien titre", 2, 5);
+    std::string livre = ajuster("ABC", 8) + ajuster("Nouveau titre", 38);
+    livre.resize(150, '\0');
+    dossier.ecrire("livres.001", livre);
+    std::filesystem::resize_file(dossier.chemin("livres.001"), std::uintmax_t{1} << 30);
+    dossier.ecrire("livres.002", livre);
+    std::filesystem::resize_file(dossier.chemin("livres.002"), maxlivretit);
+
+    const BilanImport bilan = importer();
+    EXPECT_EQ(bilan.nonimportes, "livres.001  ");
+    EXPECT_TRUE(misdecote("livres.001"));
+    EXPECT_EQ(std::filesystem::file_size(dossier.chemin(nonimportes() + "livres.001")), std::uintmax_t{1} << 30);
+    EXPECT_FALSE(dossier.existe("livres.002"));
+    EXPECT_EQ(lireentete(index(0)).titre, "Nouveau titre");
+}
+
 TEST_F(Import, ListeDejaNommeeLivres999)
 {
     creer(0, "ABC", "Ancien titre", 2, 5);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,29 @@ TEST_F(JournalDeuxFichiers, AJournalLeftBehindIsFinishedBeforeTheNextChangeWhich
     Journal loin(d.chemin(".journal"));
     loin.ecrire("index.liv", 5000, "loin");
     EXPECT_EQ(validerauplus(loin, 2000), 1);
+    attendrenouveau();
+}
+
+// A whole journal stays until its changes are all made: a file it names that cannot be opened
+// leaves it in place, files as they are, for a later try to finish.
+TEST_F(JournalDeuxFichiers, AWholeJournalWhoseFileCannotBeOpenedStaysUntilItIsFinished)
+{
+    d.ecrire(".journal", changement().contenu());
+    // The program that stopped had made the first write only.
+    d.ecrire("index.liv", std::string(60, 'a') + std::string(60, 'b'));
+    std::filesystem::create_directory(d.chemin("QUESTION.001"));
+    for (int essai = 0; essai < 2; ++essai) {
+        EXPECT_EQ(reprendrejournal(d.chemin(".journal")), Reprise::echec);
+        EXPECT_TRUE(d.existe(".journal"));
+        EXPECT_EQ(d.lire("index.liv"), std::string(60, 'a') + std::string(60, 'b'));
+    }
+    Journal suivant(d.chemin(".journal"));
+    suivant.ecrire("index.liv", 0, "z");
+    EXPECT_FALSE(suivant.valider());
+    EXPECT_TRUE(d.existe(".journal"));
+
+    std::filesystem::remove(d.chemin("QUESTION.001"));
+    EXPECT_EQ(reprendrejournal(d.chemin(".journal")), Reprise::achevee);
     attendrenouveau();
 }
 
