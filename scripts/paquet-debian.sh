@@ -9,8 +9,9 @@
 #     its autopkgtest (debian/tests).
 # Usage, as root: scripts/paquet-debian.sh [chroots folder]   (default /var/tmp/norva-chroots)
 # The packages are left in <chroots folder>/paquets/. The chroots come from the Debian mirror
-# this machine's apt uses (NORVA_MIRROR=<url> to choose another); NORVA_VERROU=<file> takes that
-# lock for the build and the autopkgtest only.
+# this machine's apt uses (NORVA_MIRROR=<url> to choose another); the build runs as many jobs as
+# the machine has processors (NORVA_TRAVAUX=<n> to choose); NORVA_VERROU=<file> takes that lock
+# for the build and the autopkgtest only.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 dossier=$(mkdir -p "${1:-/var/tmp/norva-chroots}" && cd "${1:-/var/tmp/norva-chroots}" && pwd)
@@ -90,7 +91,7 @@ dans "$construction" apt-get build-dep -y -q "/home/constructeur/paquet/norva-$a
 dans "$construction" chown -R constructeur: /home/constructeur/paquet
 echo "== dpkg-buildpackage -us -uc (in the build chroot, as constructeur)"
 "${verrou[@]}" chroot --userspec=constructeur:constructeur "$construction" /usr/bin/env -i \
-  PATH=/usr/bin:/bin HOME=/home/constructeur LANG=C.UTF-8 \
+  PATH=/usr/bin:/bin HOME=/home/constructeur LANG=C.UTF-8 DEB_BUILD_OPTIONS="parallel=${NORVA_TRAVAUX:-$(nproc)}" \
   sh -c "cd /home/constructeur/paquet/norva-$amont && dpkg-buildpackage -us -uc" > "$dossier/dpkg-buildpackage.log" 2>&1 ||
   { tail -40 "$dossier/dpkg-buildpackage.log" >&2; exit 1; }
 grep -E '(tests passed|tests failed)' "$dossier/dpkg-buildpackage.log" || true

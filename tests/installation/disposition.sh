@@ -15,7 +15,7 @@ installe="$essai/racine$prefixe"
 echec=0
 manque() { echo "ABSENT: $1" >&2; echec=1; }
 attendus=(bin/norva share/applications/fr.norva.norva.desktop share/metainfo/fr.norva.norva.metainfo.xml
-          share/icons/hicolor/scalable/apps/fr.norva.norva.svg)
+          share/icons/hicolor/scalable/apps/fr.norva.norva.svg share/man/man1/norva.1)
 for taille in 16 24 32 48 64 128 256; do
   attendus+=("share/icons/hicolor/${taille}x${taille}/apps/fr.norva.norva.png")
 done
