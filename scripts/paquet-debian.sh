@@ -95,11 +95,13 @@ echo "== dpkg-buildpackage -us -uc (in the build chroot, as constructeur)"
   sh -c "cd /home/constructeur/paquet/norva-$amont && dpkg-buildpackage -us -uc" > "$dossier/dpkg-buildpackage.log" 2>&1 ||
   { tail -40 "$dossier/dpkg-buildpackage.log" >&2; exit 1; }
 grep -E '(tests passed|tests failed)' "$dossier/dpkg-buildpackage.log" || true
-cp "$construction"/home/constructeur/paquet/norva_* "$paquets/"
+find "$construction/home/constructeur/paquet" -maxdepth 1 -type f -name 'norva*' -exec cp {} "$paquets/" \;
 ( cd "$paquets" && ls -l )
 
 echo "== lintian --info --display-info --fail-on error,warning"
-lintian --info --display-info --fail-on error,warning "$paquets/norva_${version}_"*.changes
+# lintian runs as an ordinary user, as it asks.
+chmod -R a+rX "$paquets"
+runuser -u nobody -- env HOME=/tmp lintian --info --display-info --fail-on error,warning "$paquets/norva_${version}_"*.changes
 
 installation="$dossier/installation"
 nouveauchroot "$installation" minbase
