@@ -11,6 +11,7 @@ packages=(
   poppler-utils xvfb xauth
   appstream desktop-file-utils dpkg-dev file
   hunspell hunspell-fr
+  debhelper lintian autopkgtest debootstrap xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,24 +14,25 @@ installe="$essai/racine$prefixe"
 
 echec=0
 manque() { echo "ABSENT: $1" >&2; echec=1; }
-attendus=(bin/norva share/applications/fr.norva.Norva.desktop share/metainfo/fr.norva.Norva.metainfo.xml
-          share/icons/hicolor/scalable/apps/fr.norva.Norva.svg)
+attendus=(bin/norva share/applications/fr.norva.norva.desktop share/metainfo/fr.norva.norva.metainfo.xml
+          share/icons/hicolor/scalable/apps/fr.norva.norva.svg share/man/man1/norva.1)
 for taille in 16 24 32 48 64 128 256; do
-  attendus+=("share/icons/hicolor/${taille}x${taille}/apps/fr.norva.Norva.png")
+  attendus+=("share/icons/hicolor/${taille}x${taille}/apps/fr.norva.norva.png")
 done
 for f in "${attendus[@]}"; do [ -f "$installe/$f" ] || manque "$f"; done
 [ -x "$installe/bin/norva" ] || manque "bin/norva (executable)"
 diff -r "$construction/programme" "$installe/share/norva" || { echo "share/norva differs from the delivered files" >&2; echec=1; }
 horsprefixe=$(cd "$essai/racine" && find . -mindepth 1 -not -path "./opt" -not -path "./opt/norva-essai" -not -path "./opt/norva-essai/*")
 [ -z "$horsprefixe" ] || { echo "installed outside the prefix: $horsprefixe" >&2; echec=1; }
-grep -q '^Exec=norva$' "$installe/share/applications/fr.norva.Norva.desktop" || { echo "menu entry without Exec=norva" >&2; echec=1; }
-grep -q '<release version="[0-9]' "$installe/share/metainfo/fr.norva.Norva.metainfo.xml" || { echo "metainfo without its version" >&2; echec=1; }
+grep -q '^Exec=norva$' "$installe/share/applications/fr.norva.norva.desktop" || { echo "menu entry without Exec=norva" >&2; echec=1; }
+grep -q '<release version="[0-9]' "$installe/share/metainfo/fr.norva.norva.metainfo.xml" || { echo "metainfo without its version" >&2; echec=1; }
 if command -v appstreamcli > /dev/null; then
-  appstreamcli validate --no-net "$installe/share/metainfo/fr.norva.Norva.metainfo.xml" > "$essai/validation" 2>&1 \
-    || { cat "$essai/validation" >&2; echec=1; }
+  # Even the pedantic notes count: a software centre shows what they point at.
+  appstreamcli validate --no-net --pedantic "$installe/share/metainfo/fr.norva.norva.metainfo.xml" > "$essai/validation" 2>&1 \
+    && ! grep -q '^[EWIP]: ' "$essai/validation" || { cat "$essai/validation" >&2; echec=1; }
 fi
 if command -v desktop-file-validate > /dev/null; then
-  desktop-file-validate "$installe/share/applications/fr.norva.Norva.desktop" || echec=1
+  desktop-file-validate "$installe/share/applications/fr.norva.norva.desktop" || echec=1
 fi
 
 # The installed program, moved away from its prefix, still finds its delivered files and makes
