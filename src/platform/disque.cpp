@@ -1,5 +1,7 @@
 #include "platform/disque.h"
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
