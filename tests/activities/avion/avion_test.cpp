@@ -327,8 +327,9 @@ TEST_F(Avion, QuittingMidLessonKeepsThePointsAndTheLessonResumesWithThem)
     EXPECT_EQ(f.itemcourant, interrompu);
     EXPECT_EQ(f.questionsposees, 5);
     // The interrupted lesson as stored, lines 19 to 28: five right pieces, none after an error.
-    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(std::lround(affichage * 100)) + enfiche(5) + enfiche(f.progreslecon) + enfiche(0)
-                                       + enfiche(5) + enfiche("") + enfiche(0) + enfiche(0));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(std::lround(affichage * 100))
+                                       + enfiche(5) + enfiche(f.progreslecon) + enfiche(0) + enfiche(5) + enfiche("")
+                                       + enfiche(0) + enfiche(0));
 
     identifier();
     ASSERT_NE(feuille11(), nullptr);

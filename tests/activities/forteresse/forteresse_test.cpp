@@ -518,8 +518,9 @@ TEST_F(Forteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
     EXPECT_EQ(f.questionsposees, 4);
     EXPECT_EQ(f.bonnesreponses, 3);
     // The interrupted lesson as stored, lines 19 to 28.
-    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(120) + enfiche(3) + enfiche(16) + enfiche(0)
-                                       + enfiche(4) + enfiche("") + enfiche(lus) + enfiche(std::lround(tempslu * 100)));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(120) + enfiche(3) + enfiche(16)
+                                       + enfiche(0) + enfiche(4) + enfiche("") + enfiche(lus)
+                                       + enfiche(std::lround(tempslu * 100)));
 
     identifier();
     EXPECT_EQ(g().progreslecon, 16);

@@ -382,8 +382,8 @@ TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithSixTiles)
     EXPECT_EQ(sauve.etatlecons[emplacement(2)], '#');
     // The interrupted lesson as stored, lines 19 to 28: A keeps its history and its item only.
     EXPECT_EQ(lignesfiche(9, 9), enfiche(9));
-    EXPECT_EQ(lignesfiche(19, 28), enfiche(historique) + enfiche(itemcourant) + enfiche(0) + enfiche(0) + enfiche(0) + enfiche(0)
-                                       + enfiche(0) + enfiche("") + enfiche(0) + enfiche(0));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche(historique) + enfiche(itemcourant) + enfiche(0) + enfiche(0) + enfiche(0)
+                                       + enfiche(0) + enfiche(0) + enfiche("") + enfiche(0) + enfiche(0));
 
     programme.reset();
     Ordonnanceur::instance().vider();

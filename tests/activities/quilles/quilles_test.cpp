@@ -388,8 +388,8 @@ TEST_F(Quilles, QuittingMidLessonStoresTheAnswersAndTheSkittlesStanding)
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
     EXPECT_EQ(lignesfiche(9, 9), enfiche(10));
-    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(0) + enfiche(0) + enfiche(4) + enfiche(3) + enfiche(0) + enfiche(4)
-                                       + enfiche("") + enfiche(0) + enfiche(0));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(0) + enfiche(0) + enfiche(4) + enfiche(3) + enfiche(0)
+                                       + enfiche(4) + enfiche("") + enfiche(0) + enfiche(0));
 
     identifier();
     ASSERT_NE(feuille8(), nullptr);

@@ -461,8 +461,9 @@ TEST_F(Tableau, QuittingMidLessonAndIdentifyingAgainShowsExactlyTheElementsEarne
     EXPECT_EQ(f.bonnesreponses, 4);
     EXPECT_EQ(f.imagesplacees, recents);
     // The interrupted lesson as stored, lines 19 to 28.
-    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(item) + enfiche(std::lround(affichage * 100)) + enfiche(4) + enfiche(progres) + enfiche(0)
-                                       + enfiche(5) + enfiche(recents) + enfiche(lus) + enfiche(std::lround(tempslu * 100)));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(item) + enfiche(std::lround(affichage * 100)) + enfiche(4)
+                                       + enfiche(progres) + enfiche(0) + enfiche(5) + enfiche(recents) + enfiche(lus)
+                                       + enfiche(std::lround(tempslu * 100)));
 
     identifier();
     EXPECT_EQ(g().progreslecon, progres);

@@ -514,8 +514,8 @@ TEST_F(EcranTrainTest, QuittingDuringTheLayingAndComingBackShowsThePiecesLaid)
     EXPECT_EQ(lu.itemcourant, 2);
     // The interrupted lesson as stored, lines 19 to 28: C keeps its track and its item only.
     EXPECT_EQ(lignesfiche(9, 9), enfiche(10));
-    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(2) + enfiche(0) + enfiche(0) + enfiche(10) + enfiche(0) + enfiche(0)
-                                       + enfiche("") + enfiche(0) + enfiche(0));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(2) + enfiche(0) + enfiche(0) + enfiche(10) + enfiche(0)
+                                       + enfiche(0) + enfiche("") + enfiche(0) + enfiche(0));
 
     identifier();
     ASSERT_NE(feuille7(), nullptr);
