@@ -1,6 +1,7 @@
 #include "platform/fichiers.h"
 
 #include "platform/cp1252.h"
+#include "platform/disque.h"
 #include "platform/verrou.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void supprimersiabandonne(const fs::path& chemin)
         && maintenant - std::chrono::seconds(ouvert.st_mtim.tv_sec) > agetemporaire
         && ::lstat(chemin.c_str(), &present) == 0 && present.st_ino == ouvert.st_ino
         && present.st_dev == ouvert.st_dev)
-        ::unlink(chemin.c_str());
+        disque::supprimer(chemin.c_str());
     ::close(fd);
 }
 
@@ -146,18 +147,19 @@ int creertemporaire(const fs::path& cible, std::string& temporaire)
 {
     for (int essai = 0; essai < 100; ++essai) {
         temporaire = nomtemporaire(cible, essai);
-        const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = disque::ouvrir(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-bool ecriretout(int fd, const std::string& octets)
+bool ecriretout(int fd, const std::string& octets, off_t decalage = 0)
 {
     std::size_t ecrits = 0;
     while (ecrits < octets.size()) {
-        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        const ssize_t n = disque::ecrire(fd, octets.data() + ecrits, octets.size() - ecrits,
+                                         decalage + static_cast<off_t>(ecrits));
         if (n < 0 && errno != EINTR)
             return false;
         if (n > 0)
@@ -273,19 +275,18 @@ bool ecrireoctets(const std::string& chemin, long position, const std::string& o
     const fs::path p = natif(chemin);
     if (position < 1)
         return false;
+    int options = O_WRONLY | O_CLOEXEC;
     if (!fichierregulier(p)) {
         std::error_code e;
         if (siabsent == SiAbsent::echec || fs::exists(fs::symlink_status(p, e)))
             return false;
-        if (!std::ofstream(p, std::ios::binary))
-            return false;
+        options |= O_CREAT;
     }
-    std::fstream fichier(p, std::ios::in | std::ios::out | std::ios::binary);
-    if (!fichier.seekp(position - 1))
+    const int fd = disque::ouvrir(p.c_str(), options);
+    if (fd < 0)
         return false;
-    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    fichier.close();
-    return !fichier.fail();
+    const bool ecrit = ecriretout(fd, octets, position - 1);
+    return disque::fermer(fd) == 0 && ecrit;
 }
 
 bool ecrireatomique(const std::string& chemin, const std::string& octets)
@@ -298,12 +299,12 @@ bool ecrireatomique(const std::string& chemin, const std::string& octets)
         return false;
     // Held until the rename, so that no other program takes the temporary for an abandoned one.
     const Verrou enecriture = Verrou::prendre(depuisutf8(temporaire), 0, 0, std::chrono::milliseconds(0));
-    bool pret = ecriretout(fd, octets) && ::fsync(fd) == 0;
-    pret = ::close(fd) == 0 && pret;
+    bool pret = ecriretout(fd, octets) && disque::vider(fd) == 0;
+    pret = disque::fermer(fd) == 0 && pret;
     if (pret && interruption())
         pret = interruption()(depuisutf8(temporaire));
-    if (!pret || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
+    if (!pret || disque::renommer(temporaire.c_str(), cible.c_str()) != 0) {
+        disque::supprimer(temporaire.c_str());
         return false;
     }
     // The rename made durable; the data already is, so a failure here changes nothing.
@@ -389,7 +390,7 @@ bool supprimer(const std::string& chemin)
     const auto etat = fs::symlink_status(p, e);
     if (!fs::exists(etat) || fs::is_directory(etat))
         return false;
-    return fs::remove(p, e) && !e;
+    return disque::supprimer(p.c_str()) == 0;
 }
 
 bool renommer(const std::string& ancien, const std::string& nouveau)
@@ -400,18 +401,13 @@ bool renommer(const std::string& ancien, const std::string& nouveau)
     const auto etat = fs::symlink_status(source, e);
     if (!fs::exists(etat) || fs::is_directory(etat) || fs::exists(fs::symlink_status(cible, e)))
         return false;
-    fs::rename(source, cible, e);
-    return !e;
+    return disque::renommer(source.c_str(), cible.c_str()) == 0;
 }
 
 void synchroniserdossier(const std::string& chemin)
 {
     const fs::path dossier = natif(chemin).parent_path();
-    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    disque::viderdossier(dossier.empty() ? "." : dossier.c_str());
 }
 
 std::optional<std::uint64_t> espacelibre(const std::string& chemin)

@@ -1,6 +1,7 @@
 #include "platform/journal.h"
 
 #include "platform/cp1252.h"
+#include "platform/disque.h"
 #include "platform/fichiers.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ bool toutecrire(int fd, std::string_view octets, std::uint64_t decalage)
 {
     std::size_t ecrits = 0;
     while (ecrits < octets.size()) {
-        const ssize_t n = ::pwrite(fd, octets.data() + ecrits, octets.size() - ecrits,
+        const ssize_t n = disque::ecrire(fd, octets.data() + ecrits, octets.size() - ecrits,
                                    static_cast<off_t>(decalage + ecrits));
         if (n < 0 && errno != EINTR)
             return false;
@@ -152,7 +153,7 @@ bool toutecrire(int fd, std::string_view octets, std::uint64_t decalage)
 
 void supprimerjournal(const std::string& journal)
 {
-    ::unlink(natif(journal).c_str());
+    disque::supprimer(natif(journal).c_str());
     fichiers::synchroniserdossier(journal);
 }
 
@@ -166,7 +167,7 @@ public:
     {
         for (const int fd : fds_)
             if (fd >= 0)
-                ::close(fd);
+                disque::fermer(fd);
     }
 
     // Opens every file and takes the room the writes need beyond its end. On failure of a new
@@ -180,7 +181,7 @@ public:
         // Every file is opened before any grows: one that cannot be opened leaves the others as
         // they were.
         for (std::size_t i = 0; i < contenu_.fichiers.size(); ++i) {
-            fds_.push_back(::open(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+            fds_.push_back(disque::ouvrir(chemin(i).c_str(), O_RDWR | O_CREAT | O_CLOEXEC));
             if (fds_.back() < 0)
                 return abandonner(reprise);
         }
@@ -188,7 +189,7 @@ public:
             struct stat etat {};
             if (::fstat(fds_[i], &etat) != 0 ||
                 (fins[i] > static_cast<std::uint64_t>(etat.st_size) &&
-                 ::posix_fallocate(fds_[i], etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0))
+                 disque::reserver(fds_[i], etat.st_size, static_cast<off_t>(fins[i] - etat.st_size)) != 0))
                 return abandonner(reprise);
         }
         return true;
@@ -201,7 +202,7 @@ public:
                 return false;
         bool sur = true;
         for (const int fd : fds_)
-            sur = ::fdatasync(fd) == 0 && sur;
+            sur = disque::vider(fd) == 0 && sur;
         return sur;
     }
 
@@ -220,9 +221,9 @@ private:
         for (std::size_t i = 0; i < fds_.size(); ++i) {
             const std::int64_t avant = contenu_.fichiers[i].longueur;
             if (avant < 0)
-                ::unlink(chemin(i).c_str());
+                disque::supprimer(chemin(i).c_str());
             else if (fds_[i] >= 0)
-                (void)!::ftruncate(fds_[i], static_cast<off_t>(avant));
+                (void)!disque::tronquer(fds_[i], static_cast<off_t>(avant));
         }
     }
 
@@ -307,11 +308,11 @@ bool Journal::valider()
     const std::string octets = encoder(contenu);
     if (octets.empty())
         return false;
-    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = disque::ouvrir(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ecrit = toutecrire(fd, octets, 0) && ::fdatasync(fd) == 0;
-    ecrit = ::close(fd) == 0 && ecrit;
+    bool ecrit = toutecrire(fd, octets, 0) && disque::vider(fd) == 0;
+    ecrit = disque::fermer(fd) == 0 && ecrit;
     if (!ecrit) {
         supprimerjournal(chemin_);
         return false;

@@ -165,6 +165,27 @@ TEST_F(MiseAJour, UneNouvelleVersionArriveSansPerdreLeTravailDeLEcole)
     EXPECT_EQ(sequence("Norva", 3).substr(0, 21), cp1252(u8"Séquence de la classe"));
 }
 
+// Each bank is merged by its own units: in SEQUENCE.LEC a sequence's title slot with its record,
+// so that a title the school changed keeps its sequence and leaves its neighbours to the new
+// version, at the first, a middle and the last sequence.
+TEST_F(MiseAJour, UnTitreDeSequenceChangeParLEcoleGardeSaSequenceEtSeulementElle)
+{
+    for (int n = 1; n <= 32; ++n)
+        ecriresequence("v2", n, "Nouvelle " + std::to_string(n), std::string("C") + static_cast<char>(100 + n));
+    for (const int changee : {1, 17, 32}) {
+        SCOPED_TRACE(changee);
+        fs::remove_all(dossier());
+        preparer("v1");
+        std::string fichier = d.lire("Norva/SEQUENCE.LEC");
+        fichier.replace(25 * (changee - 1), 25, ajuster("Notre titre", 25));
+        d.ecrire("Norva/SEQUENCE.LEC", fichier);
+        const std::string ecole = sequence("Norva", changee);
+        preparer("v2");
+        for (int n = 1; n <= 32; ++n)
+            EXPECT_EQ(sequence("Norva", n), n == changee ? ecole : sequence("v2", n)) << "sequence " << n;
+    }
+}
+
 // A folder an older launcher filled without keeping what it was made from: nothing of the
 // school's is lost, and from then on new versions reach what the school left alone.
 TEST_F(MiseAJour, UnDossierSansTraceDeSaLivraisonNePerdRien)

@@ -22,6 +22,47 @@ TEST(VerrouEleve, EverySpellingOfOneFileTakesTheSameByte)
     EXPECT_NE(octetverroueleve("MARCYDUP.EGL"), octetverroueleve("PAULYROY.EGL"));
 }
 
+// Every program of the school, whatever its version, must lock the same byte for one file: the
+// byte is FNV-1a (32 bits) of the name with ASCII letters in capitals, modulo 2^24.
+TEST(VerrouEleve, TheByteOfAFileIsTheOneEveryProgramOfTheSchoolTakes)
+{
+    const struct {
+        const char* nom;
+        long octet;
+    } cas[] = {
+        {"MARCYDUP.EGL", 7536662},
+        {"marcydup.egl", 7536662},
+        {"PAULYROY.EGL", 8428766},
+        {"MARCYDUP.EG", 976158},
+        {"MARCYDUP.EGL ", 611586},
+        {"A", 784076},
+        {"", 1875397},
+        {"\xC9LODIE.EGL", 10922499},
+        {"\xE9lodie.egl", 15501027}, // letters beyond ASCII are taken as they are
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(octetverroueleve(c.nom), c.octet) << c.nom;
+}
+
+// The lock is that one byte of the group folder's ".verrou": a second program is kept off that byte
+// alone, and it goes with its holder.
+TEST(VerrouEleve, TheLockHoldsItsByteOfTheGroupsLockFileOnly)
+{
+    tests::DossierTemp d;
+    const long octet = octetverroueleve("MARCYDUP.EGL");
+    {
+        const Verrou marie = verrouillereleve(d.chemin("marcydup.egl"), {});
+        ASSERT_TRUE(marie.tenu());
+        EXPECT_TRUE(d.existe(".verrou"));
+        EXPECT_FALSE(d.existe("marcydup.egl")) << "the learner's own file is never created by its lock";
+        EXPECT_FALSE(Verrou::prendre(d.chemin(".verrou"), octet, 1, 0ms).tenu());
+        EXPECT_FALSE(Verrou::prendre(d.chemin(".verrou"), octet, 1, 0ms, Verrou::Mode::partage).tenu());
+        EXPECT_TRUE(Verrou::prendre(d.chemin(".verrou"), octet - 1, 1, 0ms).tenu());
+        EXPECT_TRUE(Verrou::prendre(d.chemin(".verrou"), octet + 1, 1, 0ms).tenu());
+    }
+    EXPECT_TRUE(Verrou::prendre(d.chemin(".verrou"), octet, 1, 0ms).tenu());
+}
+
 TEST(VerrouEleve, TwoLearnersOfAGroupDoNotWaitForEachOther)
 {
     tests::DossierTemp d;

@@ -1,5 +1,6 @@
 // Several programs on one program folder, as the computers of a school sharing it on a server:
 // every update of the bank counted, every new questionnaire kept, no record torn.
+#include "livres/accesbanque.h"
 #include "livres/banqueformat.h"
 #include "livres/banqueindex.h"
 #include "livres/banquelivres.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace norva {
 namespace {
@@ -48,6 +51,36 @@ TEST_F(BanquePartagee, EveryReaderAddedByEveryProgramIsCounted)
     EXPECT_EQ(e.lecteurs, programmes * lecteurs);
     EXPECT_EQ(e.points, programmes * 3L * lecteurs);
     EXPECT_EQ(e.code, "LOUP");
+}
+
+// Two learners opening questionnaires at the same moment: each holds the bank for reading while
+// the other takes it too, and neither is kept waiting for the other.
+TEST_F(BanquePartagee, TwoReadersHoldTheBankTogetherWithoutWaiting)
+{
+    Module11 g = programme();
+    g.numquestionnaire = 0;
+    g.fichequestionnaire = enregistrementindex("LOUP", "Le loup", 0, 0);
+    ecrirequestionnaire(g);
+    const auto marque = [](int k) { return "lit" + std::to_string(k); };
+    ASSERT_TRUE(tests::enparallele(2, [&](int k) {
+        Module11 m = programme();
+        bool demande = false;
+        m.reessaiverrou = [&](const std::string&) { return demande = true, false; };
+        const auto debut = std::chrono::steady_clock::now();
+        const AccesBanque acces(m, AccesBanque::Mode::lecture);
+        if (!acces.tenu() || demande || std::chrono::steady_clock::now() - debut > std::chrono::milliseconds(500))
+            return false;
+        // Still holding it, waits for the other reader to hold it too (a lock for one alone
+        // keeps the other out for three seconds).
+        d.ecrire(marque(k), "");
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!d.existe(marque(1 - k)))
+            if (std::chrono::steady_clock::now() > limite)
+                return false;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return lirequestionnaire(m, 0).code == "LOUP" && m.codeerreur == 0;
+    }));
 }
 
 TEST_F(BanquePartagee, QuestionnairesCreatedTogetherAllGetANumberOfTheirOwn)

@@ -8,6 +8,7 @@
 #include "learner/ecrans.h"
 #include "learner/fichiereleve.h"
 #include "learner/nomfiche.h"
+#include "platform/fichiers.h"
 #include "platform/ordonnanceur.h"
 
 #include <QAction>
@@ -31,6 +32,10 @@ constexpr int findutitre = 4001;
 }
 
 MesureEcran ecranpixels(int largeur, int hauteur) { return {largeur * 15.0, hauteur * 15.0, 15, 15}; }
+
+std::string enfiche(const std::string& texte) { return texte + "\r\n"; }
+
+std::string enfiche(long valeur) { return (valeur < 0 ? "" : " ") + std::to_string(valeur) + " \r\n"; }
 
 std::string parcours(char lettre, std::initializer_list<int> lecons)
 {
@@ -107,6 +112,19 @@ Module11 ProgrammeTest::fichelue() const
     lirefiche(lu, chemineleve(), false);
     EXPECT_EQ(lu.codeerreur, 0);
     return lu;
+}
+
+std::string ProgrammeTest::lignesfiche(int premiere, int derniere) const
+{
+    const std::string octets = fichiers::lire(chemineleve()).value_or("");
+    std::vector<std::size_t> debuts{0};
+    for (std::size_t fin = octets.find("\r\n"); fin != std::string::npos; fin = octets.find("\r\n", fin + 2))
+        debuts.push_back(fin + 2);
+    // debuts[k] is where line k + 1 begins; the last one is the end of the file.
+    if (premiere < 1 || derniere < premiere || static_cast<std::size_t>(derniere) >= debuts.size())
+        return {};
+    const std::size_t debut = debuts[static_cast<std::size_t>(premiere - 1)];
+    return octets.substr(debut, debuts[static_cast<std::size_t>(derniere)] - debut);
 }
 
 void ProgrammeTest::lecon(int activite, int n, const std::vector<std::string>& items) const

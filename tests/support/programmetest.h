@@ -27,6 +27,11 @@ MesureEcran ecranpixels(int largeur, int hauteur);
 // A run written as the teacher reads it: parcours('A', {1, 4}) gives "Ae" "Ah".
 std::string parcours(char lettre, std::initializer_list<int> lecons);
 
+// Lines of the learner file as stored: a text, and an integer with its leading space when not
+// negative and its trailing space (" 5 ", "-1 "), each ended by CR LF.
+std::string enfiche(const std::string& texte);
+std::string enfiche(long valeur);
+
 // Types text into a box key by key, as a user would.
 void frapper(QWidget* champ, const QString& texte);
 
@@ -46,6 +51,9 @@ protected:
     std::string chemineleve() const;
     // The learner file as it is on disk.
     Module11 fichelue() const;
+    // Its lines `premiere` to `derniere` (counted from 1), each with its CR LF, as stored; empty
+    // when the file holds fewer.
+    std::string lignesfiche(int premiere, int derniere) const;
 
     // Writes lesson n of an activity (its index in the catalogue) into the program folder's bank.
     void lecon(int activite, int n, const std::vector<std::string>& items) const;

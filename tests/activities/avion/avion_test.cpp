@@ -18,6 +18,7 @@ namespace norva::avion {
 namespace {
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 constexpr int cadence = 100;
 constexpr std::uint32_t rougeavion = 0x3539E5; // the plane's body, #e53935
@@ -317,6 +318,7 @@ TEST_F(Avion, QuittingMidLessonKeepsThePointsAndTheLessonResumesWithThem)
     // Quit while the plane flies.
     cliquer(panneau().cases()[static_cast<std::size_t>(juste())]);
     avancer(10 * cadence);
+    const double affichage = g().tempsaffichage;
     QTest::mouseClick(feuille11()->findChild<QWidget*>("Image5(0)"), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(fins, 1);
     const Module11 f = fichelue();
@@ -324,6 +326,10 @@ TEST_F(Avion, QuittingMidLessonKeepsThePointsAndTheLessonResumesWithThem)
     EXPECT_GT(f.progreslecon, points);
     EXPECT_EQ(f.itemcourant, interrompu);
     EXPECT_EQ(f.questionsposees, 5);
+    // The interrupted lesson as stored, lines 19 to 28: five right pieces, none after an error.
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(std::lround(affichage * 100))
+                                       + enfiche(5) + enfiche(f.progreslecon) + enfiche(0) + enfiche(5) + enfiche("")
+                                       + enfiche(0) + enfiche(0));
 
     identifier();
     ASSERT_NE(feuille11(), nullptr);

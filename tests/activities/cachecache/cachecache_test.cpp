@@ -26,6 +26,7 @@ constexpr int ticsgain = 7;
 constexpr int attenteerreur = 2000;
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 const FicheActivite& b() { return EcranCacheCache::ficheactivite(); }
 
@@ -519,6 +520,10 @@ TEST_F(CacheCache, QuittingMidLessonAndIdentifyingAgainKeepsTheWonPictures)
     EXPECT_EQ(sauve.historiqueitems, historique);
     EXPECT_EQ(sauve.rangliste, 0);
     EXPECT_EQ(sauve.etatlecons[emplacement(4)], '#');
+    // The interrupted lesson as stored, lines 19 to 28: two right answers for the two pictures.
+    EXPECT_EQ(lignesfiche(9, 9), enfiche(9));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche(historique) + enfiche(itemcourant) + enfiche(0) + enfiche(2) + enfiche(0)
+                                       + enfiche(0) + enfiche(0) + enfiche(images) + enfiche(0) + enfiche(0));
 
     identifier(ecranpixels(1920, 1080));
     EXPECT_EQ(barre(), avant);

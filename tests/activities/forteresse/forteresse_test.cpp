@@ -34,6 +34,7 @@ namespace norva::forteresse {
 namespace {
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -506,6 +507,9 @@ TEST_F(Forteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
     avancer(100);
     cliquer(image5(boutoncontinuer));
     avancer(700);
+    const int lus = g().caractereslus;
+    const double tempslu = g().tempslecture;
+    ASSERT_GT(lus, 0);
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
     const Module11 f = fichelue();
@@ -513,6 +517,10 @@ TEST_F(Forteresse, QuittingMidLessonAndIdentifyingAgainResumesWithTheSameStones)
     EXPECT_EQ(f.itemcourant, interrompu);
     EXPECT_EQ(f.questionsposees, 4);
     EXPECT_EQ(f.bonnesreponses, 3);
+    // The interrupted lesson as stored, lines 19 to 28.
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(120) + enfiche(3) + enfiche(16)
+                                       + enfiche(0) + enfiche(4) + enfiche("") + enfiche(lus)
+                                       + enfiche(std::lround(tempslu * 100)));
 
     identifier();
     EXPECT_EQ(g().progreslecon, 16);

@@ -38,6 +38,7 @@ constexpr int attenteerreurs = 2000;
 constexpr int battement = 400;
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 // A run of lessons of A: {1, 4} gives "Ae" "Ah".
 std::string parcours(std::initializer_list<int> lecons) { return tests::parcours('A', lecons); }
@@ -379,6 +380,10 @@ TEST_F(Jumeaux, QuittingMidLessonAndIdentifyingAgainResumesWithSixTiles)
     EXPECT_EQ(sauve.rangliste, 0);
     EXPECT_EQ(sauve.progreslecon, 0);
     EXPECT_EQ(sauve.etatlecons[emplacement(2)], '#');
+    // The interrupted lesson as stored, lines 19 to 28: A keeps its history and its item only.
+    EXPECT_EQ(lignesfiche(9, 9), enfiche(9));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche(historique) + enfiche(itemcourant) + enfiche(0) + enfiche(0) + enfiche(0)
+                                       + enfiche(0) + enfiche(0) + enfiche("") + enfiche(0) + enfiche(0));
 
     programme.reset();
     Ordonnanceur::instance().vider();

@@ -23,6 +23,7 @@ namespace norva::pecheur {
 namespace {
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
 
@@ -473,6 +474,9 @@ TEST_F(Pecheur, QuittingMidLessonComesBackWithTheFishesCaught)
     avancer(fiche(5).gardecontinuer);
     cliquer(image5(boutoncontinuer));
     avancer(700);
+    const int lus = g().caractereslus;
+    const double tempslu = g().tempslecture;
+    ASSERT_GT(lus, 0);
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
     const Module11 f = fichelue();
@@ -480,6 +484,10 @@ TEST_F(Pecheur, QuittingMidLessonComesBackWithTheFishesCaught)
     EXPECT_EQ(f.itemcourant, interrompu);
     EXPECT_EQ(f.questionsposees, 4);
     EXPECT_EQ(f.bonnesreponses, 3);
+    // The interrupted lesson as stored, lines 19 to 28.
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(interrompu) + enfiche(100) + enfiche(3) + enfiche(3)
+                                       + enfiche(0) + enfiche(4) + enfiche("") + enfiche(lus)
+                                       + enfiche(std::lround(tempslu * 100)));
 
     identifier();
     ASSERT_NE(feuille9(), nullptr);

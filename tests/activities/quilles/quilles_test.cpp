@@ -22,6 +22,7 @@ namespace norva::quilles {
 namespace {
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 QString nomindice(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
 QString u(const char* texte) { return QString::fromUtf8(texte); }
@@ -372,6 +373,27 @@ TEST_F(Quilles, ALessonComesBackWithItsSkittlesAndEndsOnTheAnswerReachingTwenty)
     nettoyer();
     EXPECT_EQ(feuille8(), nullptr);
     EXPECT_NE(ecran("felicite"), nullptr);
+}
+
+// A lesson left at its second question keeps, in the learner file, the skittles standing and
+// the weighted answers of the first.
+TEST_F(Quilles, QuittingMidLessonStoresTheAnswersAndTheSkittlesStanding)
+{
+    demarrer({1});
+    const std::vector<QString> mots = reveler();
+    cliquer(bouton(boutonde(mots, demande())));
+    avancer(3 * 800);
+    ASSERT_TRUE(avancerjusqua([this] { return enattente(); }));
+    ASSERT_EQ(debout(), 3);
+    cliquer(image5(boutonquitter));
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(lignesfiche(9, 9), enfiche(10));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(0) + enfiche(0) + enfiche(4) + enfiche(3) + enfiche(0)
+                                       + enfiche(4) + enfiche("") + enfiche(0) + enfiche(0));
+
+    identifier();
+    ASSERT_NE(feuille8(), nullptr);
+    EXPECT_EQ(debout(), 3);
 }
 
 TEST_F(Quilles, ALessonLeftWithItsTwentiethSkittleEndsWhenItComesBack)

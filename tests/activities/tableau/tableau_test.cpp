@@ -26,6 +26,7 @@ namespace norva::tableau {
 namespace {
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -447,6 +448,11 @@ TEST_F(Tableau, QuittingMidLessonAndIdentifyingAgainShowsExactlyTheElementsEarne
     ASSERT_EQ(elements(), 13);
     const int progres = g().progreslecon;
     const std::string recents = g().imagesplacees;
+    const int item = g().itemcourant;
+    const int lus = g().caractereslus;
+    const double tempslu = g().tempslecture;
+    const double affichage = g().tempsaffichage;
+    ASSERT_GT(lus, 0);
     cliquer(image5(boutonquitter));
     EXPECT_EQ(fins, 1);
     const Module11 f = fichelue();
@@ -454,6 +460,10 @@ TEST_F(Tableau, QuittingMidLessonAndIdentifyingAgainShowsExactlyTheElementsEarne
     EXPECT_EQ(f.questionsposees, 5);
     EXPECT_EQ(f.bonnesreponses, 4);
     EXPECT_EQ(f.imagesplacees, recents);
+    // The interrupted lesson as stored, lines 19 to 28.
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(item) + enfiche(std::lround(affichage * 100)) + enfiche(4)
+                                       + enfiche(progres) + enfiche(0) + enfiche(5) + enfiche(recents) + enfiche(lus)
+                                       + enfiche(std::lround(tempslu * 100)));
 
     identifier();
     EXPECT_EQ(g().progreslecon, progres);

@@ -28,6 +28,7 @@ constexpr int attentepiece = 400;
 constexpr int attentefin = 2000;
 
 using tests::ecranpixels;
+using tests::enfiche;
 
 // Slot of lesson n of C in the status string.
 std::size_t emplacement(int n) { return static_cast<std::size_t>(emplacementlecon(fiche(2), n)); }
@@ -511,6 +512,10 @@ TEST_F(EcranTrainTest, QuittingDuringTheLayingAndComingBackShowsThePiecesLaid)
     const Module11 lu = fichelue();
     EXPECT_EQ(lu.progreslecon, 10);
     EXPECT_EQ(lu.itemcourant, 2);
+    // The interrupted lesson as stored, lines 19 to 28: C keeps its track and its item only.
+    EXPECT_EQ(lignesfiche(9, 9), enfiche(10));
+    EXPECT_EQ(lignesfiche(19, 28), enfiche("") + enfiche(2) + enfiche(0) + enfiche(0) + enfiche(10) + enfiche(0)
+                                       + enfiche(0) + enfiche("") + enfiche(0) + enfiche(0));
 
     identifier();
     ASSERT_NE(feuille7(), nullptr);
