@@ -176,11 +176,6 @@ const Ecrivain ecrivains[] = {
          ecrireitems(g, "v1");
      },
      [](Module11& g) { ecrireitems(g, "v2"); }, {"LECONS.LEC"}},
-};
-
-// SEQUENCE.LEC is written in place, without a flush: a cut may leave a sequence's title or
-// record half written, or lose a save that returned. Enabled once its save is made whole.
-const Ecrivain enplace[] = {
     {"SequenceFile",
      [](Module11& g) {
          fichiers::ecrireatomique(g.dossierlogiciel + "SEQUENCE.LEC", std::string(26600, ' '));
@@ -239,7 +234,6 @@ TEST_P(CoupureCourantEcrivain, EveryStateAPowerCutLeavesComesBackWholeOldOrNew)
 std::string nomecrivain(const testing::TestParamInfo<Ecrivain>& info) { return info.param.nom; }
 
 INSTANTIATE_TEST_SUITE_P(Ecrivains, CoupureCourantEcrivain, testing::ValuesIn(ecrivains), nomecrivain);
-INSTANTIATE_TEST_SUITE_P(DISABLED_EnPlace, CoupureCourantEcrivain, testing::ValuesIn(enplace), nomecrivain);
 
 }
 }
