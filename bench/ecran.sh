@@ -8,7 +8,7 @@
 # Each measure holds the machine-wide build lock where there is one, so that "idle" is idle.
 set -euo pipefail
 export LC_ALL=C
-build=${NORVA_BUILD:-build}
+build=$(cd "${NORVA_BUILD:-build}" && pwd)
 
 # One size, one load: bash bench/ecran.sh --etape 640x480 repos|charge phases activities...
 if [ "${1:-}" = --etape ]; then
