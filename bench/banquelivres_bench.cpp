@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -219,8 +220,11 @@ void BM_chargerindex(benchmark::State& state)
 }
 BENCHMARK(BM_chargerindex);
 
-// The manager's search runs over the loaded tables only: its floor is one pass reading every
-// byte of the tables.
+// No record of the bank holds this byte, so that the floor's read runs to each column's end.
+constexpr int absent = 0x01;
+
+// The manager's search runs over the loaded tables only: its floor is reading every byte of the
+// tables once, at the speed the memory gives (a search for a byte no field holds).
 void BM_rechercher(benchmark::State& state)
 {
     static Module11 g = [] {
@@ -239,13 +243,15 @@ void BM_rechercher(benchmark::State& state)
     };
     const Cas& c = cas[state.range(0)];
     const Recherche recherche = lirerecherche(c.critere, c.b0, c.b1, c.b2);
+    // Each column lies end to end in one block: the search's records are its first bytes.
+    const auto lirecolonne = [&](const auto& colonne) {
+        const std::size_t octets = static_cast<std::size_t>(g.dernierindex + 1) * colonne.largeur();
+        benchmark::DoNotOptimize(std::memchr(colonne[0].data(), absent, octets));
+    };
     const double p = plancher([&] {
-        unsigned somme = 0;
-        for (int n = 0; n <= g.dernierindex; ++n)
-            for (const std::string_view champ : {g.indexcodes[n], g.indextitres[n], g.indexsuites[n]})
-                for (char o : champ)
-                    somme += static_cast<unsigned char>(o);
-        benchmark::DoNotOptimize(somme);
+        lirecolonne(g.indexcodes);
+        lirecolonne(g.indextitres);
+        lirecolonne(g.indexsuites);
     });
     mesurer(state, [&] { benchmark::DoNotOptimize(rechercher(g, recherche)); }, p);
 }

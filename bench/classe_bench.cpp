@@ -17,14 +17,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 using namespace norva;
 
-// A group folder of 40 learners with a long history each, removed at exit.
+// Forty first names whose short file names all differ.
+constexpr const char* prenoms[] = {
+    "ADELE", "BASILE", "CAMILLE", "DAMIEN", "ELISE", "FABIEN", "GASPARD", "HUGO", "IRENE", "JULES",
+    "KEVIN", "LEA", "MANON", "NATHAN", "OCEANE", "PAUL", "QUENTIN", "ROSE", "SACHA", "THEO",
+    "URSULE", "VALENTIN", "WILLIAM", "XAVIER", "YANIS", "ZOE", "AMBRE", "BENOIT", "CLARA", "DENIS",
+    "EMMA", "FLORIAN", "GILLES", "HELENE", "INES", "JADE", "LOUIS", "MARIE", "NOE", "OLIVIA",
+};
+
+// A group folder of 40 learners (40 files) with a long history each, removed at exit.
 class GroupePlein {
 public:
     GroupePlein()
@@ -34,8 +44,8 @@ public:
         QDir().mkpath(QString::fromStdString(groupe));
         for (int i = 0; i < 40; ++i) {
             Module11 e;
-            e.prenomeleve = "ELEVE" + std::to_string(i);
-            e.nomeleve = "NOM" + std::to_string(i);
+            e.prenomeleve = prenoms[i];
+            e.nomeleve = "MARTIN";
             e.numsequence = 3;
             for (int k = 0; k < 495; k += 1 + i % 3)
                 e.etatlecons[static_cast<std::size_t>(k)] = static_cast<char>(48 + 5 * ((k + i) % 21));
@@ -43,6 +53,8 @@ public:
             e.vitesselecture = 50 + 2 * i;
             e.nblivres = i % 7;
             const std::string chemin = groupe + nomfichiereleve(e.prenomeleve, e.nomeleve);
+            if (std::filesystem::exists(chemin))
+                throw std::logic_error("two learners of the bench share the file " + chemin);
             ecrirefiche(e, chemin, nullptr);
             noms.push_back(e.nomeleve + " " + e.prenomeleve);
             fichiers.push_back(chemin);

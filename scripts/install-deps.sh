@@ -8,7 +8,7 @@ packages=(
   libgl1-mesa-dev libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-urw-base35 fonts-liberation
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth stress-ng
   appstream desktop-file-utils dpkg-dev file
   hunspell hunspell-fr
   debhelper lintian autopkgtest debootstrap xdotool

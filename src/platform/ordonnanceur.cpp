@@ -51,6 +51,8 @@ std::int64_t Ordonnanceur::instantns() const
 
 std::int64_t Ordonnanceur::maintenantms() const { return instantns() / nsparms; }
 
+std::int64_t Ordonnanceur::maintenantns() const { return instantns(); }
+
 double Ordonnanceur::secondesdepuisminuit() const
 {
     if (!virtuelle_)
@@ -69,12 +71,19 @@ QDate Ordonnanceur::aujourdhui() const
 int Ordonnanceur::programmer(std::int64_t delaims, QObject* proprietaire,
                              std::function<void()> action)
 {
+    return programmerpour(instantns() + std::max<std::int64_t>(delaims, 0) * nsparms, proprietaire,
+                          std::move(action));
+}
+
+int Ordonnanceur::programmerpour(std::int64_t echeancens, QObject* proprietaire,
+                                 std::function<void()> action)
+{
     do
         dernierid_ = dernierid_ == INT_MAX ? 1 : dernierid_ + 1;
     while (cles_.count(dernierid_));
     int id = dernierid_;
 
-    Cle cle{instantns() + std::max<std::int64_t>(delaims, 0) * nsparms, ++dernierordre_};
+    Cle cle{std::max(echeancens, instantns()), ++dernierordre_};
     file_.emplace(cle, Evenement{id, proprietaire, std::move(action)});
     cles_.emplace(id, cle);
     if (proprietaire) {
@@ -205,7 +214,8 @@ void Ordonnanceur::executerjusqua(std::int64_t ciblens)
     } fin{enavance_};
 
     int memeinstant = 0;
-    while (!file_.empty() && file_.begin()->first.echeancens <= ciblens) {
+    // Work that took time (consommer) carries the span on to where time now stands.
+    while (!file_.empty() && file_.begin()->first.echeancens <= std::max(ciblens, virtuellens_)) {
         std::int64_t echeance = file_.begin()->first.echeancens;
         memeinstant = echeance == virtuellens_ ? memeinstant + 1 : 0;
         if (memeinstant > maxevenementsmemeinstant)
@@ -231,6 +241,12 @@ bool Ordonnanceur::avancerjusquauvide(std::int64_t limitems)
     if (!file_.empty())
         virtuellens_ = limitens;
     return file_.empty();
+}
+
+void Ordonnanceur::consommer(std::int64_t ms)
+{
+    exigervirtuelle("consommer");
+    virtuellens_ += std::max<std::int64_t>(ms, 0) * nsparms;
 }
 
 // Runs what was due when the timer fired; events that fall due meanwhile wait for the next

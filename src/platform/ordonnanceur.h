@@ -29,6 +29,7 @@ public:
 
     // Monotonic milliseconds, with no meaning of their own but differences.
     std::int64_t maintenantms() const;
+    std::int64_t maintenantns() const;
     // Wall clock: seconds since midnight with fractions, and today's date.
     double secondesdepuisminuit() const;
     QDate aujourdhui() const;
@@ -36,6 +37,9 @@ public:
     // Runs action once, delaims from now (a negative delay counts as 0), never from within this
     // call. A non-null owner cancels the event when destroyed. Returns the event's id (> 0).
     int programmer(std::int64_t delaims, QObject* proprietaire, std::function<void()> action);
+    // The same at an instant of maintenantns(): a timed display counts from the moment it was
+    // seen, to the nanosecond, not from a rounded millisecond.
+    int programmerpour(std::int64_t echeancens, QObject* proprietaire, std::function<void()> action);
     // Unknown or already-run ids are ignored.
     void annuler(int id);
     void annulertout(QObject* proprietaire);
@@ -57,6 +61,10 @@ public:
     // Virtual clock only: runs events until none is pending or the next lies beyond limitems
     // from now (a repeating timer never lets the queue empty). True when none is left pending.
     bool avancerjusquauvide(std::int64_t limitems = 3'600'000);
+    // Virtual clock only: the code now running takes ms, as a slow paint would; time moves on
+    // without running anything, and what fell due meanwhile runs late, after it. Allowed from
+    // inside an event.
+    void consommer(std::int64_t ms);
 
 private:
     Ordonnanceur();

@@ -61,11 +61,21 @@ void signalerechec(std::exception_ptr echec)
     }
 }
 
+Pause::Pause(QObject* proprietaire, int ms)
+    : Pause(proprietaire, Ordonnanceur::instance().maintenantns() + std::int64_t{ms} * 1'000'000, ms <= 0)
+{
+}
+
+Pause Pause::jusqua(QObject* proprietaire, std::int64_t echeancens)
+{
+    return Pause(proprietaire, echeancens, echeancens <= Ordonnanceur::instance().maintenantns());
+}
+
 void Pause::await_suspend(std::coroutine_handle<> coroutine)
 {
     auto reprise = std::make_shared<Reprise>(coroutine);
     try {
-        Ordonnanceur::instance().programmer(ms_, proprietaire_, [reprise] { reprise->reprendre(); });
+        Ordonnanceur::instance().programmerpour(echeancens_, proprietaire_, [reprise] { reprise->reprendre(); });
     } catch (...) {
         // A failure leaving await_suspend resumes the coroutine with it, so its frame must live.
         reprise->lacher();

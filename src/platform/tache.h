@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 
@@ -33,20 +34,30 @@ public:
 };
 
 // `co_await pause(this, 3000);` resumes the coroutine 3000 ms later on the scheduler, the event
-// loop running meanwhile; a pause of 0 ms or less does not suspend.
+// loop running meanwhile; a pause of 0 ms or less does not suspend. `pausejusqua` resumes it at
+// an instant of the scheduler's clock in nanoseconds (at once when that instant is past).
 class Pause {
 public:
-    Pause(QObject* proprietaire, int ms) : proprietaire_(proprietaire), ms_(ms) {}
+    Pause(QObject* proprietaire, int ms);
+    static Pause jusqua(QObject* proprietaire, std::int64_t echeancens);
 
-    bool await_ready() const noexcept { return ms_ <= 0; }
+    bool await_ready() const noexcept { return immediate_; }
     void await_suspend(std::coroutine_handle<> reprise);
     void await_resume() const noexcept {}
 
 private:
+    Pause(QObject* proprietaire, std::int64_t echeancens, bool immediate)
+        : proprietaire_(proprietaire), echeancens_(echeancens), immediate_(immediate) {}
+
     QObject* proprietaire_;
-    int ms_;
+    std::int64_t echeancens_;
+    bool immediate_;
 };
 
 inline Pause pause(QObject* proprietaire, int ms) { return Pause(proprietaire, ms); }
+inline Pause pausejusqua(QObject* proprietaire, std::int64_t echeancens)
+{
+    return Pause::jusqua(proprietaire, echeancens);
+}
 
 }

@@ -222,6 +222,37 @@ TEST_F(Chronologie, VirtualOnlyOperationsAreRefusedOnTheRealClock)
     EXPECT_THROW(ordonnanceur.avancer(1), std::logic_error);
     EXPECT_THROW(ordonnanceur.avancerjusquauvide(), std::logic_error);
     EXPECT_THROW(ordonnanceur.fixerdateheure(QDateTime::currentDateTime()), std::logic_error);
+    EXPECT_THROW(ordonnanceur.consommer(1), std::logic_error);
+}
+
+TEST_F(Chronologie, WorkThatTakesTimeMakesWhatFellDueMeanwhileRunLateInItsOrder)
+{
+    ordonnanceur.programmer(0, nullptr, [this] {
+        noter("lent");
+        ordonnanceur.consommer(30);
+        noter("lent fini");
+    });
+    ordonnanceur.programmer(10, nullptr, noteur("a10"));
+    ordonnanceur.programmer(20, nullptr, noteur("b20"));
+    ordonnanceur.programmer(40, nullptr, noteur("c40"));
+    ordonnanceur.avancer(15);
+    EXPECT_EQ(journal, (Journal{{"lent", 0}, {"lent fini", 30}, {"a10", 30}, {"b20", 30}}));
+    EXPECT_EQ(ecoule(), 30);
+    ordonnanceur.avancer(10);
+    EXPECT_EQ(journal.back(), (std::pair<std::string, std::int64_t>{"c40", 40}));
+}
+
+TEST_F(Chronologie, AnEventAtAnInstantRunsThereToTheNanosecondAndAPastInstantRunsAtOnce)
+{
+    const std::int64_t depart = ordonnanceur.maintenantns();
+    std::vector<std::int64_t> vus;
+    const auto noterinstant = [&] { vus.push_back(ordonnanceur.maintenantns() - depart); };
+    ordonnanceur.programmerpour(depart + 1'500'001, nullptr, noterinstant);
+    ordonnanceur.programmerpour(depart - 5'000'000, nullptr, noterinstant);
+    ordonnanceur.avancer(1);
+    EXPECT_EQ(vus, (std::vector<std::int64_t>{0}));
+    ordonnanceur.avancer(1);
+    EXPECT_EQ(vus, (std::vector<std::int64_t>{0, 1'500'001}));
 }
 
 TEST_F(Chronologie, SwitchingClocksKeepsEachEventsRemainingDelay)

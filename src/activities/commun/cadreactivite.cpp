@@ -12,11 +12,13 @@
 #include "platform/minuterie.h"
 #include "platform/ordonnanceur.h"
 #include "platform/polices.h"
+#include "platform/presentation.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace norva {
 namespace {
@@ -47,7 +49,10 @@ bool pression(QEvent::Type type)
 
 }
 
-Attente::Attente(CadreActivite& cadre, int ms, bool pressions) : cadre_(&cadre), ms_(ms), pressions_(pressions) {}
+Attente::Attente(CadreActivite& cadre, Pause pause, bool pressions)
+    : cadre_(&cadre), pause_(pause), pressions_(pressions)
+{
+}
 
 Attente::~Attente() { finir(); }
 
@@ -56,7 +61,7 @@ void Attente::await_suspend(std::coroutine_handle<> reprise)
     cadre_->entrerpause(pressions_);
     encours_ = true;
     try {
-        Pause(cadre_, ms_).await_suspend(reprise);
+        pause_.await_suspend(reprise);
     } catch (...) {
         finir();
         throw;
@@ -87,6 +92,8 @@ CadreActivite::~CadreActivite()
     // Coroutines still waiting end here, while the frame's members they touch are alive.
     detruit_ = true;
     Ordonnanceur::instance().annulertout(this);
+    if (prioritaire_)
+        finirprioriteaffichage();
     if (pausesinertes_ > 0)
         qApp->removeEventFilter(this);
 }
@@ -119,6 +126,8 @@ void CadreActivite::charger()
 
         mettreaechelle(this, etat.echelle);
         placerecran(this);
+        priorisertaffichage();
+        prioritaire_ = true;
         show();
         bornerreprise(etat, bornesreprise());
         commencer();
@@ -278,6 +287,38 @@ void CadreActivite::changerrythme(int sens)
     else
         temps = std::max(temps - g().pasvitesse, rythmebas_);
     boutons_[sens > 0 ? boutonplus : boutonmoins]->hide();
+}
+
+namespace {
+
+ObservateurAffichage& observateuraffichage()
+{
+    static ObservateurAffichage observateur;
+    return observateur;
+}
+
+}
+
+ObservateurAffichage CadreActivite::observeraffichages(ObservateurAffichage observateur)
+{
+    return std::exchange(observateuraffichage(), std::move(observateur));
+}
+
+Attente CadreActivite::afficher(const QWidget& lu, int ms, bool pressions)
+{
+    affichage_ = AffichageMinute{&lu, ms, true};
+    if (observateuraffichage())
+        observateuraffichage()(affichage_);
+    affichagens_ = presenter(*this);
+    return Attente(*this, pausejusqua(this, affichagens_ + std::int64_t{ms} * 1'000'000), pressions);
+}
+
+double CadreActivite::finiraffichage()
+{
+    affichage_.debut = false;
+    if (observateuraffichage())
+        observateuraffichage()(affichage_);
+    return static_cast<double>(presenter(*this) - affichagens_) / 1e9;
 }
 
 void CadreActivite::entrerpause(bool pressions)

@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,12 +36,12 @@ inline constexpr int boutonmoins = 3; // less time
 // without resuming it.
 class Attente {
 public:
-    Attente(CadreActivite& cadre, int ms, bool pressions);
+    Attente(CadreActivite& cadre, Pause pause, bool pressions);
     Attente(const Attente&) = delete;
     Attente& operator=(const Attente&) = delete;
     ~Attente();
 
-    bool await_ready() const noexcept { return ms_ <= 0; }
+    bool await_ready() const noexcept { return pause_.await_ready(); }
     void await_suspend(std::coroutine_handle<> reprise);
     void await_resume() noexcept;
 
@@ -48,7 +49,7 @@ private:
     void finir() noexcept;
 
     CadreActivite* cadre_;
-    int ms_;
+    Pause pause_;
     bool pressions_;
     bool encours_ = false;
 };
@@ -68,6 +69,15 @@ private:
 // the program's end) cancels both, so nothing of a closed screen runs again: a coroutine waiting
 // in a pause then ends without resuming, and the destructors of its locals must not touch the
 // screen's own members.
+// A timed display as those who watch the screen itself see it (benchmarks, tests): what is read,
+// its display time, and whether it is about to reach the screen or to leave it.
+struct AffichageMinute {
+    const QWidget* lu = nullptr;
+    int ms = 0;
+    bool debut = true;
+};
+using ObservateurAffichage = std::function<void(const AffichageMinute&)>;
+
 class CadreActivite : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +99,9 @@ public:
     bool enpause() const { return pauses_ > 0; }
     // Picture button Image5(index), or null when the screen has none.
     BoiteImage* bouton(int index) const { return boutons_[index]; }
+
+    // One watcher of the timed displays of every screen; returns the one it replaces.
+    static ObservateurAffichage observeraffichages(ObservateurAffichage observateur);
 
 protected:
     Programme& programme() const { return programme_; }
@@ -133,8 +146,17 @@ protected:
     void preparerrythme(double& temps, double bas, double haut);
 
     // Timed pauses: attendre() ignores presses meanwhile; lire() takes them (the timed readings).
-    Attente attendre(int ms) { return Attente(*this, ms, false); }
-    Attente lire(int ms) { return Attente(*this, ms, true); }
+    Attente attendre(int ms) { return Attente(*this, Pause(this, ms), false); }
+    Attente lire(int ms) { return Attente(*this, Pause(this, ms), true); }
+
+    // A timed display of what the child reads, awaited once the caller has made `lu` visible:
+    // the screen is painted and flushed at once, and the wait runs `ms` from the moment it was
+    // on screen (presses taken or not, as in lire() and attendre()). A late paint delays the end
+    // of the display; it never shortens it.
+    Attente afficher(const QWidget& lu, int ms, bool pressions = true);
+    // The display is over once the caller has hidden what it showed (or left it shown): painted
+    // and flushed; returns the seconds it really was on screen.
+    double finiraffichage();
 
     // The lesson is over: the counters are set; opens the end-of-lesson screen and closes this
     // one. The caller returns at once.
@@ -191,6 +213,9 @@ private:
     int pauses_ = 0;
     int pausesinertes_ = 0;
     bool detruit_ = false;
+    bool prioritaire_ = false;
+    AffichageMinute affichage_;
+    std::int64_t affichagens_ = 0;
 };
 
 }

@@ -6,9 +6,8 @@ namespace norva {
 
 double tempsapresreponse(double temps, double base, bool premieressai, PasRythme pas)
 {
-    const double plancher = base / 3;
     if (premieressai)
-        return temps > plancher ? std::max(temps - pas.baisse, plancher) : temps;
+        return std::max(temps - pas.baisse, base / 3);
     return temps < base * 3 ? temps + pas.hausse : temps;
 }
 

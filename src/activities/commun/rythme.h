@@ -10,9 +10,9 @@ struct PasRythme {
 };
 
 // The display time after a right answer. At the first try it shortens by one step, never below
-// base ÷ 3; at a later try it lengthens by one step while it is below base × 3, so it may pass
-// that bound by at most one step. A time brought from another lesson beyond either bound is
-// never pushed further out.
+// base ÷ 3: a time brought from a faster lesson below that floor comes up to it. At a later try
+// it lengthens by one step while it is below base × 3, so it may pass that bound by at most one
+// step; a time brought from a slower lesson above it stays.
 double tempsapresreponse(double temps, double base, bool premieressai, PasRythme pas);
 
 }

@@ -233,18 +233,20 @@ Tache EcranForteresse::lecture()
 {
     phase_ = Phase::lecture;
     Module11& etat = g();
+    secondeslues_ = 0;
     const int annonce = millisecondes(tempsannonce(etat.tempsaffichage));
     for (std::size_t i = 0; i < phrase_.groupes.size(); ++i) {
         forme3_[i]->surligner(true);
         co_await lire(annonce);
         forme3_[i]->hide();
         etiquette1_[i]->show();
-        co_await lire(millisecondes(etat.tempsaffichage));
+        co_await afficher(*etiquette1_[i], millisecondes(etat.tempsaffichage));
         if (!etat.motsrestent) {
             etiquette1_[i]->hide();
             forme3_[i]->surligner(false);
             forme3_[i]->show();
         }
+        secondeslues_ += finiraffichage();
     }
     proposerfins();
 }
@@ -298,7 +300,7 @@ Tache EcranForteresse::construire(int bouton)
 {
     phase_ = Phase::construction;
     Module11& etat = g();
-    phrasecomplete(etat, erreurs_, static_cast<int>(phrase_.groupes.size()), phrase_.caracteres);
+    phrasecomplete(etat, erreurs_, secondeslues_, phrase_.caracteres);
     marquer(bouton, 0);
 
     // Each stock stone flies up and lands in its place in the fortress.

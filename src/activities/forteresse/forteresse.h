@@ -73,6 +73,7 @@ private:
     Phrase phrase_;
     Fins fins_;
     int erreurs_ = 0;
+    double secondeslues_ = 0; // the trial's groups really on screen
     // Highest stock stone still shown, -1 when none is left.
     int stock_ = pierresstock - 1;
 };

@@ -126,11 +126,11 @@ double tempsannonce(double tempsaffichage) { return std::clamp(tempsaffichage / 
 
 int stockapres(int erreurs) { return erreurs == 0 ? pierresstock : erreurs == 1 ? 1 : 0; }
 
-void phrasecomplete(Module11& g, int erreurs, int groupes, int caracteres)
+void phrasecomplete(Module11& g, int erreurs, double secondeslues, int caracteres)
 {
     ++g.questionsposees;
     if (erreurs == 0) {
-        g.tempslecture += g.tempsaffichage * groupes;
+        g.tempslecture += secondeslues;
         ++g.bonnesreponses;
         g.caractereslus += caracteres;
     }

@@ -69,9 +69,9 @@ double tempsannonce(double tempsaffichage);
 int stockapres(int erreurs);
 
 // Counters of a sentence completed after `erreurs` wrong answers: a first-try sentence feeds
-// the reading measure (its `groupes` shown for the display time each, its `caracteres`) and
+// the reading measure (the seconds its groups really were on screen, its `caracteres`) and
 // speeds the pace up a little; a later one slows it down a little.
-void phrasecomplete(Module11& g, int erreurs, int groupes, int caracteres);
+void phrasecomplete(Module11& g, int erreurs, double secondeslues, int caracteres);
 
 // The bounds the pace buttons keep the display time within: a third and three times the base
 // time, or half and twice when the groups stay shown.

@@ -274,16 +274,18 @@ Tache EcranPecheur::lecture()
 {
     phase_ = Phase::lecture;
     Module11& etat = g();
+    secondeslues_ = 0;
     const int flash = millisecondes(tempsflash(etat.tempsaffichage));
     for (std::size_t i = 0; i < devinette_.groupes.size(); ++i) {
         forme3_[i]->surligner(true);
         co_await lire(flash);
         forme3_[i]->hide();
         etiquette1_[i]->show();
-        co_await lire(millisecondes(etat.tempsaffichage));
+        co_await afficher(*etiquette1_[i], millisecondes(etat.tempsaffichage));
         etiquette1_[i]->hide();
         forme3_[i]->surligner(false);
         forme3_[i]->show();
+        secondeslues_ += finiraffichage();
     }
     construirepoissons();
 }
@@ -415,7 +417,7 @@ Tache EcranPecheur::finiressai()
     dessin2_->hide();
     for (Ligne* ligne : ligne1_)
         ligne->hide();
-    reponsejuste(etat, premieressai_, static_cast<int>(devinette_.groupes.size()), devinette_.caracteres);
+    reponsejuste(etat, premieressai_, secondeslues_, devinette_.caracteres);
 
     if (!premieressai_) {
         co_await attendre(attenteessai);

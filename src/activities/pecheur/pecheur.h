@@ -89,6 +89,7 @@ private:
     // The fish the hook stands in front of, -1 before the fishes of a trial.
     int hamecon_ = -1;
     bool premieressai_ = true;
+    double secondeslues_ = 0; // the trial's groups really on screen
 };
 
 // The screen the program registers for this activity.

@@ -179,11 +179,11 @@ Point hamecon(const Zone& poisson, double s) { return {poisson.x - versecran(7, 
 
 double tempsflash(double tempsaffichage) { return std::clamp(tempsaffichage / 2, 0.4, 0.8); }
 
-void reponsejuste(Module11& g, bool premieressai, int groupes, int caracteres)
+void reponsejuste(Module11& g, bool premieressai, double secondeslues, int caracteres)
 {
     ++g.questionsposees;
     if (premieressai) {
-        g.tempslecture += g.tempsaffichage * groupes;
+        g.tempslecture += secondeslues;
         ++g.bonnesreponses;
         g.caractereslus += caracteres;
     }

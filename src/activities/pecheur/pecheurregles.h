@@ -102,10 +102,10 @@ Point hamecon(const Zone& poisson, double s);
 double tempsflash(double tempsaffichage);
 
 // Counters of a right answer: every one is a question put; a first-try one feeds the reading
-// measure with `groupes` groups shown for the display time each and `caracteres` characters,
+// measure with the seconds its groups really were on screen and `caracteres` characters,
 // and shortens the display time by 0.002 s (not below a third of the base time); a later one
 // lengthens it by 0.01 s while below three times the base time.
-void reponsejuste(Module11& g, bool premieressai, int groupes, int caracteres);
+void reponsejuste(Module11& g, bool premieressai, double secondeslues, int caracteres);
 
 // The pace bounds: a third and three times the base time.
 double tempsminimum(const LeconCourante& lecon);

@@ -200,8 +200,9 @@ Tache EcranQuilles::allumerboutons()
         allumerbouton(i, false);
         co_await attendre(attenteallumage);
         allumerbouton(i, true);
-        co_await attendre(millisecondes(g().tempsquilles));
+        co_await afficher(*image1_[i], millisecondes(g().tempsquilles), false);
         eteindrebouton(i);
+        finiraffichage();
         co_await lire(attenteeteint);
     }
     revelation_ = false;
@@ -288,9 +289,10 @@ Tache EcranQuilles::choisirbouton(int i)
         ++fautes_;
         agagner_ = quillesagagner(fautes_);
         montrerpile(agagner_);
-        co_await attendre(millisecondes(etat.tempsquilles));
+        co_await afficher(*image1_[i], millisecondes(etat.tempsquilles), false);
         eteindrebouton(i);
         ecrireconsigne(u(u8"Choisis un autre bouton."));
+        finiraffichage();
         etat.compteurs[3] = 0;
         co_return;
     }

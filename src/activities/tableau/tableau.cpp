@@ -259,7 +259,7 @@ void EcranTableau::nouvellesaffirmations()
     recompense_ = recompense(static_cast<int>(dessin3_.size()));
 
     Module11& etat = g();
-    preparerrythme(etat.tempsaffichage, etat.tempsbase / 3, etat.tempsbase * 3);
+    preparerrythme(etat.tempsaffichage, tempsminimum(etat), tempsmaximum(etat));
     const Paire paire = tireraffirmations(etat, etat, Hasard::instance());
     affirmations_ = {affirmation(etat.itemslecon[paire.a]), affirmation(etat.itemslecon[paire.b])};
     caracteres_ = static_cast<int>(affirmations_[0].texte.size() + affirmations_[1].texte.size());
@@ -311,6 +311,7 @@ Tache EcranTableau::lecture()
 {
     phase_ = Phase::lecture;
     Module11& etat = g();
+    secondeslues_ = 0;
     const int flash = millisecondes(tempsflash(etat.tempsaffichage));
     for (int i = 0; i < 2; ++i) {
         forme3_[i]->surligner(true);
@@ -318,9 +319,10 @@ Tache EcranTableau::lecture()
         forme3_[i]->hide();
         forme3_[i]->surligner(false);
         etiquette1_[i]->show();
-        co_await lire(millisecondes(2 * etat.tempsaffichage));
+        co_await afficher(*etiquette1_[i], millisecondes(2 * etat.tempsaffichage));
         etiquette1_[i]->hide();
         forme3_[i]->show();
+        secondeslues_ += finiraffichage();
     }
     for (QWidget* panneau : image1_) {
         panneau->show();
@@ -385,7 +387,7 @@ Tache EcranTableau::reussir()
         }
         completer(dessin_, etat.progreslecon);
     }
-    essaireussi(etat, etat.tempsaffichage, etat.tempsbase, premieressai, caracteres_);
+    essaireussi(etat, etat.tempsaffichage, etat.tempsbase, premieressai, secondeslues_, caracteres_);
 
     co_await attendre(attentefin);
     if (etat.progreslecon >= dessincomplet) {

@@ -82,6 +82,7 @@ private:
     std::string dessin_;
     std::array<Affirmation, 2> affirmations_;
     int caracteres_ = 0;
+    double secondeslues_ = 0; // the trial's statements really on screen
     int recompense_ = 0;
     int echecs_ = 0;
     int pilemontree_ = 0;

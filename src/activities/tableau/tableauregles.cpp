@@ -98,15 +98,20 @@ std::vector<int> reprise(const std::string& dessin, int& progres)
 
 double tempsflash(double tempsaffichage) { return std::clamp(1.5 * tempsaffichage, 1.0, 2.0); }
 
-void essaireussi(ProgresLecon& progres, double& tempsaffichage, double tempsbase, bool premieressai, int caracteres)
+void essaireussi(ProgresLecon& progres, double& tempsaffichage, double tempsbase, bool premieressai,
+                 double secondeslues, int caracteres)
 {
     if (premieressai) {
         progres.caractereslus += caracteres;
-        progres.tempslecture += 2 * tempsaffichage;
+        progres.tempslecture += secondeslues / 2;
         ++progres.bonnesreponses;
     }
     tempsaffichage = tempsapresreponse(tempsaffichage, tempsbase, premieressai, {0.002, 0.01});
 }
+
+double tempsminimum(const LeconCourante& lecon) { return lecon.tempsbase / 3; }
+
+double tempsmaximum(const LeconCourante& lecon) { return lecon.tempsbase * 3; }
 
 Point placecellule(int c) { return {(c % colonnesdessin) * 18 + 120, (c / colonnesdessin) * 19 + 296}; }
 

@@ -65,11 +65,16 @@ double tempsflash(double tempsaffichage);
 
 // The counters of a trial answered right, once its elements are added (the question itself is
 // counted as soon as the answer is judged). At the first attempt it feeds the reading measure
-// (both statements, `caracteres` in all, for twice the display time) and the display time
+// with both statements, `caracteres` in all, for the time one of them was on screen (half the
+// seconds both really were, each asked for twice the display time), and the display time
 // shortens by 0.002 s, not below base / 3; at a later attempt it lengthens by 0.01 s when below
 // base x 3, so it may pass that bound by less than one step.
 void essaireussi(ProgresLecon& progres, double& tempsaffichage, double tempsbase, bool premieressai,
-                 int caracteres);
+                 double secondeslues, int caracteres);
+
+// The pace bounds: a third and three times the base time.
+double tempsminimum(const LeconCourante& lecon);
+double tempsmaximum(const LeconCourante& lecon);
 
 // Layout, in design pixels.
 struct Point {

@@ -19,7 +19,7 @@ TEST(Rythme, AFirstTryShortensNotBelowAThirdALaterTryLengthensWhileBelowThreeTim
         {"first try", 1.2, true, 1.198},
         {"floor reached", 1.0 / 3 + 0.001, true, 1.0 / 3},
         {"at the floor", 1.0 / 3, true, 1.0 / 3},
-        {"below the floor, from another lesson", 0.2, true, 0.2},
+        {"below the floor, from a faster lesson: up to it", 0.2, true, 1.0 / 3},
         {"later try", 1.2, false, 1.21},
         {"just below the ceiling: passes it by less than a step", 2.995, false, 3.005},
         {"at the ceiling", 3.0, false, 3.0},

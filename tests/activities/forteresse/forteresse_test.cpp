@@ -1,6 +1,7 @@
 #include "activities/forteresse/forteresse.h"
 
 #include "activities/commun/banqueicones.h"
+#include "activities/commun/cadreactivite.h"
 #include "activities/commun/ecrans.h"
 #include "activities/forteresse/forteressedessins.h"
 #include "core/mdi1.h"
@@ -292,6 +293,66 @@ TEST_F(Forteresse, TheGroupsAreUncoveredOneByOneForTheDisplayTime)
     EXPECT_LT(reponse(0)->x(), reponse(1)->x());
     EXPECT_EQ(reponse(0)->x(), reponse(2)->x());
     EXPECT_LT(reponse(0)->y(), reponse(2)->y());
+}
+
+// A paint that takes its time, as on a busy computer: each paint of the watched widget costs
+// `ms` of the virtual clock.
+class PeintureLente : public QObject {
+public:
+    PeintureLente(QWidget* cible, int ms) : ms_(ms) { cible->installEventFilter(this); }
+    int peintures = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint) {
+            ++peintures;
+            Ordonnanceur::instance().consommer(ms_);
+        }
+        return false;
+    }
+
+private:
+    int ms_;
+};
+
+TEST_F(Forteresse, AGroupWhosePaintIsLateStaysItsWholeTimeAndIsReadForTheTimeItWasShown)
+{
+    eleve({1}, 1.2);
+    identifier();
+    const std::size_t k = phraseencours().groupes.size();
+    // The first group reaches the screen 40 ms late; its mask comes back 25 ms late.
+    PeintureLente groupe(etiquette(0), 40);
+    PeintureLente masquelent(masque(0), 25);
+    std::vector<AffichageMinute> vus;
+    const ObservateurAffichage avant =
+        CadreActivite::observeraffichages([&](const AffichageMinute& a) { vus.push_back(a); });
+
+    avancer(100);
+    cliquer(image5(boutoncontinuer));
+    masquelent.peintures = 0;
+    avancer(600);
+    ASSERT_TRUE(etiquette(0)->isVisible());
+    EXPECT_GE(groupe.peintures, 1);
+    const std::int64_t vu = Ordonnanceur::instance().maintenantms();
+    avancer(1199);
+    EXPECT_TRUE(etiquette(0)->isVisible()) << "hidden before its 1.2 s on screen";
+    avancer(1);
+    EXPECT_FALSE(etiquette(0)->isVisible());
+    EXPECT_GE(masquelent.peintures, 1);
+    EXPECT_EQ(Ordonnanceur::instance().maintenantms(), vu + 1200 + 25);
+
+    ASSERT_TRUE(avancerjusqua([this] { return reponse(0)->isVisible(); }));
+    CadreActivite::observeraffichages(avant);
+    ASSERT_EQ(vus.size(), 2 * k);
+    EXPECT_EQ(vus[0].lu, etiquette(0));
+    EXPECT_EQ(vus[0].ms, 1200);
+    EXPECT_TRUE(vus[0].debut);
+    EXPECT_FALSE(vus[1].debut);
+
+    // Read at the first try: the first group counts 1.225 s, the others their 1.2 s.
+    cliquer(reponse(bonne()));
+    EXPECT_NEAR(g().tempslecture, 1.225 + 1.2 * static_cast<double>(k - 1), 1e-9);
 }
 
 TEST_F(Forteresse, WithTheGroupsStayingShownTheWholeSentenceIsReadWhileChoosing)

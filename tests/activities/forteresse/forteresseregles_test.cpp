@@ -227,10 +227,11 @@ TEST(ReglesForteresse, AFirstTrySentenceFeedsTheReadingMeasureAndSpeedsThePaceUp
     g.caractereslus = 30;
     g.bonnesreponses = 2;
     g.questionsposees = 3;
-    phrasecomplete(g, 0, 3, 25);
+    // Three groups, each a little longer on screen than asked.
+    phrasecomplete(g, 0, 3.612, 25);
     EXPECT_EQ(g.questionsposees, 4);
     EXPECT_EQ(g.bonnesreponses, 3);
-    EXPECT_DOUBLE_EQ(g.tempslecture, 4.0 + 1.2 * 3);
+    EXPECT_DOUBLE_EQ(g.tempslecture, 4.0 + 3.612);
     EXPECT_EQ(g.caractereslus, 55);
     EXPECT_DOUBLE_EQ(g.tempsaffichage, 1.198);
 }
@@ -241,7 +242,7 @@ TEST(ReglesForteresse, ALaterAnswerCountsTheQuestionAndSlowsThePaceDown)
         Module11 g;
         g.tempsbase = 1.0;
         g.tempsaffichage = 1.2;
-        phrasecomplete(g, erreurs, 3, 25);
+        phrasecomplete(g, erreurs, 3.6, 25);
         EXPECT_EQ(g.questionsposees, 1);
         EXPECT_EQ(g.bonnesreponses, 0);
         EXPECT_EQ(g.tempslecture, 0.0);
@@ -261,7 +262,7 @@ TEST(ReglesForteresse, AutomaticPaceChangesFollowTheSharedRule)
     const Cas cas[] = {
         {"floor reached", 1.0 / 3 + 0.001, 0, 1.0 / 3},
         {"at the floor", 1.0 / 3, 0, 1.0 / 3},
-        {"below the floor, from another lesson", 0.2, 0, 0.2},
+        {"below the floor, from a faster lesson: up to it", 0.2, 0, 1.0 / 3},
         {"ceiling passed by less than a step", 2.995, 1, 3.005},
         {"at the ceiling", 3.0, 1, 3.0},
         {"above the ceiling, from another lesson", 3.5, 2, 3.5},
@@ -271,7 +272,7 @@ TEST(ReglesForteresse, AutomaticPaceChangesFollowTheSharedRule)
         Module11 g;
         g.tempsbase = 1.0;
         g.tempsaffichage = c.avant;
-        phrasecomplete(g, c.erreurs, 2, 10);
+        phrasecomplete(g, c.erreurs, 2 * c.avant, 10);
         EXPECT_DOUBLE_EQ(g.tempsaffichage, c.apres);
     }
 }
@@ -282,7 +283,7 @@ TEST(ReglesForteresse, TwentyFirstTrySentencesShortenTheDisplayTimeByFourHundred
     g.tempsbase = 1.5 - 0.007;
     g.tempsaffichage = g.tempsbase;
     for (int i = 0; i < 20; ++i)
-        phrasecomplete(g, 0, 2, 10);
+        phrasecomplete(g, 0, 2 * g.tempsaffichage, 10);
     EXPECT_NEAR(g.tempsaffichage, g.tempsbase - 0.04, 1e-9);
 }
 

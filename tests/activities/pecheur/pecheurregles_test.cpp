@@ -242,7 +242,7 @@ TEST(ReglesPecheur, RightAnswersCountAndMoveThePace)
         {"first try: 2 ms shorter", true, 1.0, 0.998},
         {"first try: not below a third", true, 0.301, 0.3},
         {"first try at the floor", true, 0.3, 0.3},
-        {"first try below the floor stays", true, 0.25, 0.25},
+        {"first try below the floor, from a faster lesson: up to it", true, 0.25, 0.3},
         {"later try: 10 ms longer", false, 1.0, 1.01},
         {"later try just below the ceiling passes it", false, 2.695, 2.705},
         {"later try at the ceiling", false, 2.7, 2.7},
@@ -252,12 +252,12 @@ TEST(ReglesPecheur, RightAnswersCountAndMoveThePace)
         Module11 g;
         g.tempsbase = 0.9;
         g.tempsaffichage = c.avant;
-        reponsejuste(g, c.premier, 3, 40);
+        reponsejuste(g, c.premier, 3 * c.avant + 0.004, 40);
         EXPECT_NEAR(g.tempsaffichage, c.apres, 1e-9);
         EXPECT_EQ(g.questionsposees, 1);
         EXPECT_EQ(g.bonnesreponses, c.premier ? 1 : 0);
         EXPECT_EQ(g.caractereslus, c.premier ? 40 : 0);
-        EXPECT_NEAR(g.tempslecture, c.premier ? 3 * c.avant : 0.0, 1e-9);
+        EXPECT_NEAR(g.tempslecture, c.premier ? 3 * c.avant + 0.004 : 0.0, 1e-9);
     }
 }
 

@@ -262,7 +262,7 @@ TEST(QuillesScore, TheBoardNeverHoldsMoreThanTwentySkittles)
     }
 }
 
-TEST(QuillesScore, TheDisplayTimeStaysWithinItsBoundsOrNoFurtherOut)
+TEST(QuillesScore, TheDisplayTimeComesUpToItsFloorAndStaysAboveItsCeiling)
 {
     struct Cas {
         double temps;
@@ -270,7 +270,7 @@ TEST(QuillesScore, TheDisplayTimeStaysWithinItsBoundsOrNoFurtherOut)
         double apres;
     };
     // Base 1.5: bounds 0.5 and 4.5.
-    const Cas cas[] = {{0.503, 0, 0.5}, {0.5, 0, 0.5}, {0.4, 0, 0.4}, {4.49, 1, 4.54}, {4.5, 2, 4.5}, {5.0, 1, 5.0}};
+    const Cas cas[] = {{0.503, 0, 0.5}, {0.5, 0, 0.5}, {0.4, 0, 0.5}, {4.49, 1, 4.54}, {4.5, 2, 4.5}, {5.0, 1, 5.0}};
     for (const Cas& c : cas) {
         ProgresLecon p;
         double temps = c.temps;

@@ -240,7 +240,7 @@ TEST(ReglesTableau, ARightTrialFeedsTheReadingMeasureAndMovesThePace)
     const Cas cas[] = {
         {"first attempt: 0.002 s shorter", true, 0.8, 0.798},
         {"not below a third of the base", true, 0.301, 0.3},
-        {"already below: left alone", true, 0.25, 0.25},
+        {"below, from a faster lesson: up to a third", true, 0.25, 0.3},
         {"later attempt: 0.01 s longer", false, 0.8, 0.81},
         {"may pass three times the base by less than a step", false, 2.695, 2.705},
         {"at three times the base: left alone", false, 2.7, 2.7},
@@ -251,11 +251,12 @@ TEST(ReglesTableau, ARightTrialFeedsTheReadingMeasureAndMovesThePace)
         p.caractereslus = 10;
         p.tempslecture = 1.0;
         double temps = c.avant;
-        essaireussi(p, temps, 0.9, c.premier, 37);
+        // Both statements a little longer on screen than their twice the display time each.
+        essaireussi(p, temps, 0.9, c.premier, 4 * c.avant + 0.006, 37);
         EXPECT_NEAR(temps, c.apres, 1e-12);
         EXPECT_EQ(p.bonnesreponses, c.premier ? 1 : 0);
         EXPECT_EQ(p.caractereslus, c.premier ? 47 : 10);
-        EXPECT_NEAR(p.tempslecture, c.premier ? 1.0 + 2 * c.avant : 1.0, 1e-12);
+        EXPECT_NEAR(p.tempslecture, c.premier ? 1.0 + 2 * c.avant + 0.003 : 1.0, 1e-12);
         EXPECT_EQ(p.questionsposees, 0);
     }
 }
