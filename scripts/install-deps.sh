@@ -11,6 +11,7 @@ packages=(
   poppler-utils xvfb xauth
   appstream desktop-file-utils dpkg-dev file
   hunspell hunspell-fr
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -218,7 +218,7 @@ inscription::inscription(Programme& programme, QWidget* zone)
 void inscription::construirehaut()
 {
     etiquette1haut_ = etiquette(this, "Etiquette1(0)", {8, 6, 420, 20});
-    etiquette1haut_->setText(u("Liste  des groupes déjà créés"));
+    etiquette1haut_->setText(u("Liste des groupes déjà créés"));
     auto* groupes = new PanneauGroupes(this);
     groupes->setObjectName("groupes");
     groupes->setGeometry(8, 30, 420, 100);
@@ -661,7 +661,7 @@ void inscription::supprimerinscriptions(int bouton)
             liste3_->setFocus();
             return;
         }
-        if (!demander(cp1252(u8"Désirez-vous supprimer le(s) inscriptions(s) sélectionnée(s)?"))) {
+        if (!demander(cp1252(u8"Désirez-vous supprimer les inscriptions sélectionnées?"))) {
             liste3_->setFocus();
             return;
         }
@@ -940,8 +940,9 @@ void inscription::informer(const std::string& texte, Icone icone) const
 
 bool inscription::demander(const std::string& texte) const
 {
+    // Every question here deletes: Enter pressed twice must not.
     return boitemessage(versqstring(texte), versqstring(programme_.g.titremessage), Icone::question,
-                        Boutons::ouinon)
+                        Boutons::ouinon, Reponse::non)
         == Reponse::oui;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/boiteimage.h"
 #include "platform/contraste.h"
 #include "platform/cp1252.h"
+#include "platform/etiquetteajustee.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
 #include "platform/surface.h"
@@ -100,6 +101,7 @@ felicite::felicite(Programme& programme, QWidget* zone)
 
     quitter_ = creerboutonimage(QString(), ":/images/quitter.svg", this);
     quitter_->setObjectName("Image5(0)");
+    quitter_->choisirfondtransparent();
     quitter_->setGeometry(27, 364, 57, 65);
     connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 
@@ -136,6 +138,7 @@ void felicite::charger()
 
         const FinLecon fin = finirlecon(programme_);
         etiquette1_->setText(versqstring(fin.etiquette));
+        ajusterpolice(etiquette1_);
         etiquette1_->setVisible(!fin.etiquette.empty());
         placerimage(fin.note.facteurimage, choisirimagefelicite(g));
         continuer_->choisirdessin([points = fin.note.points, sur = fin.note.denominateur, e = g.echelle,

@@ -328,7 +328,7 @@ void Feuille13::choisircritere(int i)
         cadre1_[1]->show();
         boitesrequises_ = {0, 2};
         if (i == parniveau) {
-            etiquette1_[0]->setText(u(u8"Écrire le premier caractère du premier et du dernier titres de la liste."));
+            etiquette1_[0]->setText(u(u8"Écrire le premier caractère du premier et du dernier titre de la liste."));
             texte1_[0]->setMaxLength(1);
             texte1_[1]->setMaxLength(1);
         } else {

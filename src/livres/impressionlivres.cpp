@@ -209,7 +209,7 @@ FinDocument imprimerquestionnaire(Imprimante& imprimante, const Questionnaire& q
 
 std::string datecourte()
 {
-    return verscp1252(QLocale::system().toString(Ordonnanceur::instance().aujourdhui(), QLocale::ShortFormat));
+    return verscp1252(QLocale().toString(Ordonnanceur::instance().aujourdhui(), QLocale::ShortFormat));
 }
 
 }

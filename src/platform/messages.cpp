@@ -1,9 +1,7 @@
 #include "platform/messages.h"
 
 #include "platform/arrondi.h"
-#include "platform/contraste.h"
 #include "platform/polices.h"
-#include "platform/surface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,17 +94,18 @@ QString lignes(const QString& texte)
     return resultat;
 }
 
-// The program's look: its font and colour, the text in an ink readable on that colour, and large
-// buttons of their own light paper, readable on every colour.
+// The program's look: its font, a light paper ground ringed in blue that stands out from the
+// screen behind whatever its colour (a classroom session often has no window manager to frame
+// the box), dark ink, and large buttons.
 void habiller(QMessageBox& boite, const StyleBoites& style)
 {
     boite.setFont(police(style.police, style.points));
     const auto px = [&style](int design) { return QString::number(arrondi(design * style.echelle)); };
-    boite.setStyleSheet("QMessageBox { background: " + versqcolor(style.fond).name() + "; }"
-                        "QMessageBox QLabel { color: " + versqcolor(encrelisible(style.fond)).name() + "; }"
+    boite.setStyleSheet("QMessageBox { background: #fff8e1; border: " + px(3) + "px solid #1f4fb8; }"
+                        "QMessageBox QLabel { color: #10205a; }"
                         // Wide enough for the usual line, so the box does not break it.
                         "QMessageBox QLabel#qt_msgbox_label { min-width: " + px(380) + "px; }"
-                        "QPushButton { background: #fffdf2; color: #10205a; border: " + px(2)
+                        "QPushButton { background: #dce8ff; color: #10205a; border: " + px(2)
                         + "px solid #1f4fb8; border-radius: " + px(10) + "px; min-width: " + px(110)
                         + "px; min-height: " + px(36) + "px; padding: 0 " + px(12) + "px; }"
                         "QPushButton:default { border: " + px(3) + "px solid #ff6f00; }"

@@ -101,6 +101,18 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              t.avancer(3000);
              return t.ecran("Feuille6");
          }},
+        {"cachecache",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('B', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille5");
+         }},
+        {"train",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('C', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille7");
+         }},
         {"forteresse", [](TousEcrans& t) { return t.forteresse(); }},
         {"forteresse-reponses",
          [](TousEcrans& t) {
@@ -109,6 +121,32 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              QTest::mouseClick(t.controle("Feuille4", "Image5(1)"), Qt::LeftButton, {}, QPoint(10, 10));
              t.avancerjusqua([&t] { return t.controle("Feuille4", "Commande1(0)")->isVisible(); });
              return t.ecran("Feuille4");
+         }},
+        {"quilles",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('E', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille8");
+         }},
+        {"pecheur",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('F', {1}));
+             t.avancer(3000);
+             return t.ecran("feuille9");
+         }},
+        {"tableau-choix",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('G', {1}));
+             QTest::mouseClick(t.controle("feuille10", "Image5(1)"), Qt::LeftButton, {}, QPoint(10, 10));
+             t.avancerjusqua([&t] { return t.controle("feuille10", "Image1(1)")->isVisible(); });
+             QTest::mouseClick(t.controle<QRadioButton>("feuille10", "Option1(0)"), Qt::LeftButton);
+             return t.ecran("feuille10");
+         }},
+        {"avion",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('H', {1}));
+             t.avancer(3000);
+             return t.ecran("feuille11");
          }},
         {"felicite",
          [](TousEcrans& t) {
