@@ -138,21 +138,48 @@ protected:
         QPainter peintre(this);
         peintre.fillRect(rect(), fondpanneau);
         peintre.setPen(Qt::white);
-        peintre.setFont(font());
-        const QFontMetrics mesures(font());
-        const int marge = mesures.averageCharWidth() * 2;
-        const int pas = mesures.lineSpacing();
-        peintre.drawText(marge, pas / 2 + mesures.ascent(), versqstring(panneau_.entete));
-        const int colonnes = (static_cast<int>(panneau_.lignes.size()) + lignespanneau - 1) / lignespanneau;
-        const int largeur = (width() - marge) / std::max(colonnes, 3);
+        QFont police = font();
+        while (!tient(police) && police.pointSizeF() > 5)
+            police.setPointSizeF(police.pointSizeF() - 0.25);
+        peintre.setFont(police);
+        const Disposition d = disposer(police);
+        peintre.drawText(d.marge, d.pas / 2 + d.mesures.ascent(), versqstring(panneau_.entete));
         for (std::size_t k = 0; k < panneau_.lignes.size(); ++k) {
-            const int x = marge + static_cast<int>(k / lignespanneau) * largeur;
-            const int y = pas / 2 + mesures.ascent() + pas * (2 + static_cast<int>(k % lignespanneau)) - pas / 2;
+            const int x = d.marge + static_cast<int>(k / lignespanneau) * d.largeur;
+            const int y = d.mesures.ascent() + d.pas * (2 + static_cast<int>(k % lignespanneau));
             peintre.drawText(x, y, versqstring(panneau_.lignes[k]));
         }
     }
 
 private:
+    struct Disposition {
+        QFontMetrics mesures;
+        int marge;
+        int pas;
+        int largeur; // of a column
+    };
+
+    Disposition disposer(const QFont& police) const
+    {
+        const QFontMetrics mesures(police);
+        const int marge = mesures.averageCharWidth() * 2;
+        const int colonnes = (static_cast<int>(panneau_.lignes.size()) + lignespanneau - 1) / lignespanneau;
+        return {mesures, marge, mesures.lineSpacing(), (width() - marge) / std::max(colonnes, 3)};
+    }
+
+    // The heading, a blank line and eleven lines in the height, each line in its column's width.
+    bool tient(const QFont& police) const
+    {
+        const Disposition d = disposer(police);
+        if (d.mesures.ascent() + d.pas * (1 + lignespanneau) + d.mesures.descent() > height())
+            return false;
+        if (d.marge + d.mesures.horizontalAdvance(versqstring(panneau_.entete)) > width())
+            return false;
+        return std::all_of(panneau_.lignes.begin(), panneau_.lignes.end(), [&](const std::string& ligne) {
+            return d.mesures.horizontalAdvance(versqstring(ligne)) + d.mesures.averageCharWidth() <= d.largeur;
+        });
+    }
+
     PanneauSequences panneau_;
 };
 

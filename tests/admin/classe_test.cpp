@@ -104,6 +104,11 @@ TEST_F(VueEnsemble, OneSortableLineForEachChosenLearner)
     EXPECT_EQ(colonne(0), (QStringList{u("LEFÈVRE CLARA"), "LEFEVRE BRUNO", u("LEFÈVRE ANNE")}));
     trier(2);
     EXPECT_EQ(colonne(2), (QStringList{"", "50", "70"}));
+    // The chosen column's arrow leaves its caption whole, and so would any other's.
+    QHeaderView* entete = tableau()->horizontalHeader();
+    for (int c = 0; c < tableau()->columnCount(); ++c)
+        EXPECT_GE(entete->sectionSize(c), entete->sectionSizeHint(c)) << tableau()->horizontalHeaderItem(c)->text().toStdString();
+    tests::sauverecran(&programme->fenetre(), "classe-tri-vitesse");
 
     cliquer("classe", "Commande1(1)");
     EXPECT_EQ(ecran("classe"), nullptr);

@@ -1,6 +1,7 @@
 #include "programmecomplet.h"
 
 #include "platform/contraste.h"
+#include "platform/messages.h"
 #include "platform/cp1252.h"
 #include "platform/surface.h"
 #include "platform/polices.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
@@ -58,6 +60,41 @@ TEST_F(Boites, TheDaySummaryTakesTheProgramsLookAndStandsOutFromTheScreen)
             << "the box's edge shows on the screen";
         EXPECT_GE(rapportcontraste(depuisqcolor(bord), depuisqcolor(fond)), 3.0) << "the border shows on the ground";
         EXPECT_NE(depuisqcolor(fond), ecran) << "the box has a ground of its own";
+    }
+}
+
+// A long help text wraps inside its box, and the box lies inside the window, on the school's
+// small screen as on a large one.
+TEST_F(Boites, ALongTextWrapsInsideABoxInsideTheWindow)
+{
+    const char* const textes[] = {
+        "Pour choisir une inscription, la pointer avec la souris ou la placer dans la fenêtre et appuyer sur la "
+        "barre d'espacement.\r\n\r\nPour annuler une inscription déjà choisie, la sélectionner une seconde "
+        "fois.\r\n\r\nOn peut effectuer plusieurs choix.",
+        "Placer le plus petit des deux nombres à gauche."};
+    for (QSize taille : {QSize(640, 480), QSize(1024, 768), QSize(1920, 1080)})
+    for (const char* utf8 : textes) {
+        const QString texte = QString::fromUtf8(utf8);
+        SCOPED_TRACE(std::to_string(taille.width()) + " " + utf8);
+        demarrer(taille);
+        BoitesReelles reelles;
+        QRect place, fenetre;
+        bool tient = false;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr);
+            QApplication::processEvents();
+            place = boite->frameGeometry();
+            fenetre = programme->fenetre().frameGeometry();
+            auto* etiquette = boite->findChild<QLabel*>("qt_msgbox_label");
+            tient = etiquette && etiquette->heightForWidth(etiquette->contentsRect().width())
+                                     <= etiquette->contentsRect().height();
+            sauverecran(boite, QString("boite-%1-%2x%3").arg(texte.size()).arg(taille.width()).arg(taille.height()));
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+        boitemessage(texte, "Message", Icone::information);
+        EXPECT_LE(place.width(), fenetre.width());
+        EXPECT_TRUE(tient) << "the text wraps inside its label";
     }
 }
 
