@@ -137,7 +137,8 @@ void felicite::charger()
         placerecran(this);
 
         const FinLecon fin = finirlecon(programme_);
-        etiquette1_->setText(versqstring(fin.etiquette));
+        // The card is narrow: the speed and its unit each keep a line of their own.
+        etiquette1_->setText(versqstring(fin.etiquette).replace(" mots ", " mots\r\n"));
         ajusterpolice(etiquette1_);
         etiquette1_->setVisible(!fin.etiquette.empty());
         placerimage(fin.note.facteurimage, choisirimagefelicite(g));

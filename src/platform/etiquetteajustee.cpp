@@ -25,7 +25,7 @@ void ajusterpolice(QLabel* etiquette)
     QFont police = etiquette->font();
     if (police.pointSizeF() <= 0)
         return;
-    const double minimum = police.pointSizeF() * 0.55;
+    const double minimum = police.pointSizeF() * 0.7;
     const int place = etiquette->contentsRect().width() - 2 * etiquette->margin();
     while (lignelapluslarge(etiquette, police) > place && police.pointSizeF() - 0.1 >= minimum)
         police.setPointSizeF(police.pointSizeF() - 0.1);

@@ -1,5 +1,7 @@
 #include "programmecomplet.h"
 
+#include "core/mdi1.h"
+
 #include "platform/contraste.h"
 #include "platform/messages.h"
 #include "platform/cp1252.h"

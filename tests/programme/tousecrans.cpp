@@ -95,6 +95,75 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              QTest::keyClick(groupe, Qt::Key_Return);
              return t.ecran("inscription");
          }},
+        {"inscription-suppression",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(1)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             return t.ecran("inscription");
+         }},
+        {"resultat",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(3)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
+             t.nettoyer();
+             return t.ecran("resultat");
+         }},
+        {"classe",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(3)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
+             t.nettoyer();
+             QTest::mouseClick(t.controle<QPushButton>("resultat", "Commande3"), Qt::LeftButton);
+             t.nettoyer();
+             return t.ecran("classe");
+         }},
+        {"sequence",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(7)");
+             return t.ecran("sequence");
+         }},
+        {"creerexercice",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("exercice(0)");
+             return t.ecran("creerexercice");
+         }},
+        {"guide",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("infor(1)");
+             return t.ecran("document");
+         }},
+        {"livres-gestion",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(11)");
+             return t.ecran("Feuille13");
+         }},
+        {"livres-editeur",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(10)");
+             return t.ecran("Feuille13");
+         }},
         {"jumeaux",
          [](TousEcrans& t) {
              t.identifiermarie(0, parcours('A', {1}));
@@ -112,7 +181,8 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              t.identifiermarie(0, parcours('C', {1}));
              t.avancer(3000);
              return t.ecran("Feuille7");
-         }},
+         },
+         false},
         {"forteresse", [](TousEcrans& t) { return t.forteresse(); }},
         {"forteresse-reponses",
          [](TousEcrans& t) {
@@ -133,7 +203,8 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              t.identifiermarie(0, parcours('F', {1}));
              t.avancer(3000);
              return t.ecran("feuille9");
-         }},
+         },
+         false},
         {"tableau-choix",
          [](TousEcrans& t) {
              t.identifiermarie(0, parcours('G', {1}));
