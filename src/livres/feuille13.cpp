@@ -361,7 +361,7 @@ void Feuille13::choisircritere(int i)
     }
     placer(etiquette3_, 310, 290, 310, 24);
     etiquette3_->setStyleSheet("color: black;");
-    etiquette3_->setText(u(u8"Après chaque donnée, appuie sur la touche «\u00A0ENTER\u00A0»."));
+    etiquette3_->setText(u(u8"Après chaque donnée, appuie sur la touche « ENTER »."));
     etiquette3_->show();
     placer(commande3_, 370, 330, 200, 32);
     commande3_->setText(u(u8"Commencer la recherche"));

@@ -42,8 +42,9 @@ TEST_P(Dispositions, EveryControlIsInsideTheWindowAndEveryTextInsideItsLabel)
         QWidget* zone = programme->fenetre().zoneecrans();
         ASSERT_EQ(zone->size(), taille - QSize(0, programme->fenetre().menuWidget()->height()));
         for (QWidget* w : ecran->findChildren<QWidget*>()) {
-            // Inside a scroll area, what lies beyond its edge is scrolled to, never cut.
-            if (!visible(w) || w->size().isEmpty() || interieurdefilement(w))
+            // Inside a scroll area, what lies beyond its edge is scrolled to, never cut; the
+            // unnamed parts Qt builds inside a control (a list's popup) follow their control.
+            if (!visible(w) || w->size().isEmpty() || interieurdefilement(w) || w->objectName().isEmpty())
                 continue;
             const QRect place(w->mapTo(zone, QPoint(0, 0)), w->size());
             // A control kept wholly out of sight on purpose (a focus holder) shows nothing.
