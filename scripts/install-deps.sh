@@ -12,6 +12,7 @@ packages=(
   appstream desktop-file-utils dpkg-dev file
   hunspell hunspell-fr
   debhelper lintian autopkgtest debootstrap xdotool
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -183,6 +183,9 @@ void classe::charger()
     tableau_->setColumnWidth(collivres, largeur(40));
     for (int c = colactivites; c < tableau_->columnCount(); ++c)
         tableau_->setColumnWidth(c, largeur(50));
+    // Every caption keeps room for the sort arrow the column shows once chosen.
+    for (int c = 0; c < tableau_->columnCount(); ++c)
+        tableau_->setColumnWidth(c, std::max(tableau_->columnWidth(c), tableau_->horizontalHeader()->sectionSizeHint(c)));
     placerecran(this);
     show();
     raise();

@@ -157,10 +157,6 @@ void motpasse::charger()
 {
     const double echelle = programme_.g.echelle;
     mettreaechelle(this, echelle);
-    // The style draws the round marks at one size: they grow with the screen like the letters.
-    const int cote = std::max(13, int(13 * echelle + 0.5));
-    for (QRadioButton* option : option1_)
-        option->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }").arg(cote));
     placerecran(this);
     programme_.fenetre().definirtitre(texte("NORVA -- Modifier le mot de passe"));
     show();

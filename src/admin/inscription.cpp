@@ -139,21 +139,48 @@ protected:
         QPainter peintre(this);
         peintre.fillRect(rect(), fondpanneau);
         peintre.setPen(Qt::white);
-        peintre.setFont(font());
-        const QFontMetrics mesures(font());
-        const int marge = mesures.averageCharWidth() * 2;
-        const int pas = mesures.lineSpacing();
-        peintre.drawText(marge, pas / 2 + mesures.ascent(), versqstring(panneau_.entete));
-        const int colonnes = (static_cast<int>(panneau_.lignes.size()) + lignespanneau - 1) / lignespanneau;
-        const int largeur = (width() - marge) / std::max(colonnes, 3);
+        QFont police = font();
+        while (!tient(police) && police.pointSizeF() > 5)
+            police.setPointSizeF(police.pointSizeF() - 0.25);
+        peintre.setFont(police);
+        const Disposition d = disposer(police);
+        peintre.drawText(d.marge, d.pas / 2 + d.mesures.ascent(), versqstring(panneau_.entete));
         for (std::size_t k = 0; k < panneau_.lignes.size(); ++k) {
-            const int x = marge + static_cast<int>(k / lignespanneau) * largeur;
-            const int y = pas / 2 + mesures.ascent() + pas * (2 + static_cast<int>(k % lignespanneau)) - pas / 2;
+            const int x = d.marge + static_cast<int>(k / lignespanneau) * d.largeur;
+            const int y = d.mesures.ascent() + d.pas * (2 + static_cast<int>(k % lignespanneau));
             peintre.drawText(x, y, versqstring(panneau_.lignes[k]));
         }
     }
 
 private:
+    struct Disposition {
+        QFontMetrics mesures;
+        int marge;
+        int pas;
+        int largeur; // of a column
+    };
+
+    Disposition disposer(const QFont& police) const
+    {
+        const QFontMetrics mesures(police);
+        const int marge = mesures.averageCharWidth() * 2;
+        const int colonnes = (static_cast<int>(panneau_.lignes.size()) + lignespanneau - 1) / lignespanneau;
+        return {mesures, marge, mesures.lineSpacing(), (width() - marge) / std::max(colonnes, 3)};
+    }
+
+    // The heading, a blank line and eleven lines in the height, each line in its column's width.
+    bool tient(const QFont& police) const
+    {
+        const Disposition d = disposer(police);
+        if (d.mesures.ascent() + d.pas * (1 + lignespanneau) + d.mesures.descent() > height())
+            return false;
+        if (d.marge + d.mesures.horizontalAdvance(versqstring(panneau_.entete)) > width())
+            return false;
+        return std::all_of(panneau_.lignes.begin(), panneau_.lignes.end(), [&](const std::string& ligne) {
+            return d.mesures.horizontalAdvance(versqstring(ligne)) + d.mesures.averageCharWidth() <= d.largeur;
+        });
+    }
+
     PanneauSequences panneau_;
 };
 
@@ -219,7 +246,7 @@ inscription::inscription(Programme& programme, QWidget* zone)
 void inscription::construirehaut()
 {
     etiquette1haut_ = etiquette(this, "Etiquette1(0)", {8, 6, 420, 20});
-    etiquette1haut_->setText(u("Liste  des groupes déjà créés"));
+    etiquette1haut_->setText(u("Liste des groupes déjà créés"));
     auto* groupes = new PanneauGroupes(this);
     groupes->setObjectName("groupes");
     groupes->setGeometry(8, 30, 420, 100);
@@ -666,7 +693,7 @@ void inscription::supprimerinscriptions(int bouton)
             liste3_->setFocus();
             return;
         }
-        if (!demander(cp1252(u8"Désirez-vous supprimer le(s) inscriptions(s) sélectionnée(s)?"))) {
+        if (!demander(cp1252(u8"Désirez-vous supprimer les inscriptions sélectionnées?"))) {
             liste3_->setFocus();
             return;
         }
@@ -936,8 +963,9 @@ void inscription::informer(const std::string& texte, Icone icone) const
 
 bool inscription::demander(const std::string& texte) const
 {
+    // Every question here deletes: Enter pressed twice must not.
     return boitemessage(versqstring(texte), versqstring(programme_.g.titremessage), Icone::question,
-                        Boutons::ouinon)
+                        Boutons::ouinon, Reponse::non)
         == Reponse::oui;
 }
 

@@ -289,7 +289,7 @@ std::string aidechoix(const std::string& quoi, const std::string& article, const
 
 std::string enteteliste(int inscrits)
 {
-    return inscrits > 1 ? "Noms des" + nombremessage(inscrits) + cp1252(u8" élèves") : cp1252(u8"Noms des  élèves");
+    return inscrits > 1 ? "Noms des" + nombremessage(inscrits) + cp1252(u8" élèves") : cp1252(u8"Noms des élèves");
 }
 
 }

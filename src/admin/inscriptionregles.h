@@ -104,7 +104,7 @@ std::string messagevide(int groupe, const std::string& finligne);
 // The help given when nothing is chosen in a list.
 std::string aidechoix(const std::string& quoi, const std::string& article, const std::string& accord,
                       const std::string& extra, const std::string& finligne);
-// "Noms des 12 élèves", "Noms des  élèves" for one learner or none.
+// "Noms des 12 élèves", "Noms des élèves" for one learner or none.
 std::string enteteliste(int inscrits);
 
 }

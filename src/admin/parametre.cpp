@@ -124,13 +124,6 @@ void dessinercadre(QGroupBox* cadre, double echelle)
                              .arg(versqcolor(encrelisible(teal)).name()));
 }
 
-// The style draws the round marks at one size whatever the letters: they grow with the screen.
-void grandirindicateur(QRadioButton* option, double echelle)
-{
-    const int cote = std::max(13, int(13 * echelle + 0.5));
-    option->setStyleSheet(QString("QRadioButton::indicator { width: %1px; height: %1px; }").arg(cote));
-}
-
 // A question holding a run of blanks wants its line broken there: the label is made just wide
 // enough for what follows the blanks, so the blanks end the first line.
 void couperauxblancs(QLabel* question)
@@ -272,8 +265,6 @@ void parametre::charger()
     mettreaechelle(this, g.echelle);
     for (QGroupBox* cadre : cadres_)
         dessinercadre(cadre, g.echelle);
-    for (QRadioButton* option : option1_)
-        grandirindicateur(option, g.echelle);
     for (QLabel* question : findChildren<QLabel*>())
         couperauxblancs(question);
     placerecran(this);

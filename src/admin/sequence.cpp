@@ -188,7 +188,7 @@ sequence::sequence(Programme& programme, QWidget* zone)
                               "Lire la séquence &suivante",
                               "Lire la séquence &précédente",
                               "&Choisir une autre séquence",
-                              "S&upprimer  cette séquence",
+                              "S&upprimer cette séquence",
                               "&Enregistrer et quitter",
                               "&Quitter sans enregistrer"};
     for (int i = 1; i <= 6; ++i)

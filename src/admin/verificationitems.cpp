@@ -75,7 +75,7 @@ Refus jumeaux(const std::string& item, const std::string& designation)
     const bool autres = std::any_of(item.begin(), item.end(), [](char c) { return c != ' ' && !chiffre(c); });
     if (chiffres && autres)
         return designation + "contient des chiffres et des lettres." + finligne
-               + cp1252(u8"Un item doit contenir 4 numéros ou 4 groupes des lettres.");
+               + cp1252(u8"Un item doit contenir 4 numéros ou 4 groupes de lettres.");
     if (doublons(liste, [](const std::string& t) { return t; }))
         return designation + cp1252(u8"contient des éléments identiques.") + finligne
                + cp1252(u8"Les quatre éléments doivent être différents.");
@@ -155,7 +155,7 @@ Refus forteresse(const std::string& item, const std::string& designation)
 {
     std::string phrase = sansespaces(item);
     if (phrase.size() < 10)
-        return designation + cp1252(u8" contient moins de 10 caractères.") + finligne
+        return designation + cp1252(u8"contient moins de 10 caractères.") + finligne
                + cp1252(u8"Une phrase doit compter au moins 10 caractères.");
     if (phrase.back() != '/')
         phrase += '/';
@@ -206,7 +206,7 @@ Refus pecheur(const std::string& item, const std::string& designation)
 {
     std::string texte = sansespaces(item);
     if (texte.size() < 20)
-        return designation + cp1252(u8" contient moins de 20 caractères.") + finligne
+        return designation + cp1252(u8"contient moins de 20 caractères.") + finligne
                + cp1252(u8"Une phrase doit compter au moins 20 caractères.");
     if (texte.back() == '/')
         texte.pop_back();
@@ -248,7 +248,7 @@ Refus tableau(const std::string& item, const std::string& designation)
         return designation + "ne contient pas de point final.";
     const char lettre = point + 1 < texte.size() ? texte[point + 1] : '\0';
     if (lettre != 'f' && lettre != 'F' && lettre != 'v' && lettre != 'V')
-        return designation + cp1252(u8"ne se termine pas par la lettre «f» (fausse) ou  «v» (vraie).")
+        return designation + cp1252(u8"ne se termine pas par la lettre «f» (fausse) ou «v» (vraie).")
                + finligne + cp1252(u8"Écrire «f» ou «v» après le point");
     return std::nullopt;
 }

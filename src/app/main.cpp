@@ -4,6 +4,7 @@
 #include "installation/dossierprogramme.h"
 #include "learner/ecrans.h"
 #include "livres/ecrans.h"
+#include "platform/francais.h"
 #include "platform/messages.h"
 #include "platform/tache.h"
 
@@ -50,6 +51,7 @@ bool entrerdossier(const QString& dossier)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    norva::parlerfrancais(application);
     const QStringList arguments = application.arguments();
     if (!entrerdossier(arguments.size() > 1 ? arguments[1] : QDir::homePath() + "/Norva"))
         return 1;

@@ -177,7 +177,9 @@ void accesgestion(Programme& programme, int niveau)
     // The guide asks for a password but any granted level opens it.
     const bool suffisant = !motpasserequis(g, niveau) || (g.modegestion == modeguide && g.niveauacces != 0);
     if (!suffisant) {
-        avertir(programme, "Mot de passe inexact");
+        // The teacher's own password on a menu kept for the manager is no typing slip.
+        const bool enseignant = niveau == 2 && g.niveauacces == 1;
+        avertir(programme, enseignant ? cp1252(u8"Ce menu demande le mot de passe du gestionnaire.") : "Mot de passe inexact");
         return;
     }
     const Destination cible = destination(g.modegestion);

@@ -28,7 +28,8 @@ void entreeexercice(Programme& programme, int activite);
 void entreeguide(Programme& programme);
 
 // The check and opening of the management screen chosen by `modegestion`, needing `niveau`:
-// "Mot de passe inexact" when the level granted is not enough; otherwise the menus are switched
+// "Mot de passe inexact" when the level granted is not enough ("Ce menu demande le mot de passe du
+// gestionnaire." when the teacher's was given for a manager's menu); otherwise the menus are switched
 // off, the learner forgotten, the screen opened and the identification screen closed.
 void accesgestion(Programme& programme, int niveau);
 

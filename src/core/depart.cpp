@@ -164,6 +164,17 @@ bool depart::verifierfichier(const std::string& nom)
     return false;
 }
 
+// So that the groups' folders never lie among the program's files.
+std::string dossierelevespropose(const std::string& dossierlogiciel)
+{
+    std::string dossier = dossierlogiciel;
+    while (dossier.size() > 1 && dossier.back() == '/')
+        dossier.pop_back();
+    if (dossier.empty() || dossier == "/")
+        return "/eleves/";
+    return dossier + "-eleves/";
+}
+
 void depart::tic()
 {
     if (minuterie1_->intervalle() == 1) {
@@ -188,7 +199,7 @@ void depart::premiereutilisation()
 {
     Module11& g = programme_.g;
     g.modegestion = -99;
-    g.dossiereleves = fichiers::dossiercourant();
+    g.dossiereleves = dossierelevespropose(g.dossierlogiciel);
     for (QLabel* nom : noms_)
         nom->hide();
     cadre_->show();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <string>
+
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -9,6 +11,10 @@ namespace norva {
 
 class Programme;
 class Minuterie;
+
+// The learners' folder proposed at first use: a folder of its own beside the program folder
+// (which ends with "/"), named after it with "-eleves".
+std::string dossierelevespropose(const std::string& dossierlogiciel);
 
 // The start screen: the title picture for four seconds, the checks of the data files, the import
 // of waiting questionnaires with its progress panel, the parameters, then the identification screen, or on first use a notice that leads to the

@@ -1,11 +1,15 @@
 #include "core/miseechelle.h"
 
 #include "platform/arrondi.h"
+#include "platform/boutonoption.h"
 #include "platform/surface.h"
 
 #include <QEvent>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace norva {
 namespace {
@@ -25,6 +29,16 @@ void grandirwidget(QWidget* w, double echelle)
     }
 }
 
+// An option's mark as tall as its letters, never smaller than a child's click; a screen that
+// wants another size names it in design pixels in the property "coteoption".
+int coteoption(QRadioButton* option, double echelle)
+{
+    const QVariant voulu = option->property("coteoption");
+    if (voulu.isValid())
+        return grandir(voulu.toInt(), echelle);
+    return std::max(grandir(14, echelle), option->fontMetrics().height() * 4 / 5);
+}
+
 }
 
 void mettreaechelle(QWidget* ecran, double echelle)
@@ -32,6 +46,8 @@ void mettreaechelle(QWidget* ecran, double echelle)
     grandirwidget(ecran, echelle);
     for (QWidget* controle : ecran->findChildren<QWidget*>())
         grandirwidget(controle, echelle);
+    for (QRadioButton* option : ecran->findChildren<QRadioButton*>())
+        dessinerboutonoption(option, coteoption(option, echelle));
 }
 
 // Keeps a screen at the top of the main window and centred while the window takes its size

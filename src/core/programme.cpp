@@ -31,11 +31,8 @@ Programme::Programme(const MesureEcran& mesure)
       fenetre_(std::make_unique<MDI1>(*this))
 {
     // Message boxes in the look of the screens: their font at the size of their texts, grown
-    // with the screen, on the learner's colour.
-    definirstyleboites([this] {
-        return StyleBoites{versqstring(g.policeactivites), taillemessages * g.echelle, g.echelle,
-                           static_cast<std::uint32_t>(g.couleurfond)};
-    });
+    // with the screen.
+    definirstyleboites([this] { return StyleBoites{versqstring(g.policeactivites), taillemessages * g.echelle, g.echelle}; });
     // A shared file another computer keeps locked: the user says whether to wait again.
     g.reessaiverrou = [this](const std::string& message) {
         return boitemessage(versqstring(message), versqstring(g.titremessage), Icone::avertissement,

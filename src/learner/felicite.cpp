@@ -9,6 +9,7 @@
 #include "platform/boiteimage.h"
 #include "platform/contraste.h"
 #include "platform/cp1252.h"
+#include "platform/etiquetteajustee.h"
 #include "platform/minuterie.h"
 #include "platform/polices.h"
 #include "platform/surface.h"
@@ -100,6 +101,7 @@ felicite::felicite(Programme& programme, QWidget* zone)
 
     quitter_ = creerboutonimage(QString(), ":/images/quitter.svg", this);
     quitter_->setObjectName("Image5(0)");
+    quitter_->choisirfondtransparent();
     quitter_->setGeometry(27, 364, 57, 65);
     connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 
@@ -135,7 +137,9 @@ void felicite::charger()
         placerecran(this);
 
         const FinLecon fin = finirlecon(programme_);
-        etiquette1_->setText(versqstring(fin.etiquette));
+        // The card is narrow: the speed and its unit each keep a line of their own.
+        etiquette1_->setText(versqstring(fin.etiquette).replace(" mots ", " mots\r\n"));
+        ajusterpolice(etiquette1_);
         etiquette1_->setVisible(!fin.etiquette.empty());
         placerimage(fin.note.facteurimage, choisirimagefelicite(g));
         continuer_->choisirdessin([points = fin.note.points, sur = fin.note.denominateur, e = g.echelle,

@@ -274,6 +274,7 @@ void Feuille1::construireimages()
     }
     quitter_ = creerboutonimage(QString(), image("quitter"), this);
     quitter_->setObjectName("Image5(9)");
+    quitter_->choisirfondtransparent();
     quitter_->setGeometry(574, 372, 57, 65);
     connect(quitter_, &BoiteImage::relachee, this, [this] { programme_.fermerlogiciel(); });
 }

@@ -191,6 +191,7 @@ void Feuille3::construireboutons()
     boutons[boutonannuler]->choisirdessin(legende(g, "Annule", 12));
     connect(boutons[boutoncontinuer], &BoiteImage::relachee, this, &Feuille3::continuer);
     connect(boutons[boutonannuler], &BoiteImage::relachee, this, &Feuille3::annuler);
+    boutons[boutonquitter]->choisirfondtransparent();
     connect(boutons[boutonquitter], &BoiteImage::relachee, this, &Feuille3::quitter);
 }
 

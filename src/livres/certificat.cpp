@@ -299,7 +299,7 @@ bool attestation(Imprimante& p, const Module11& g)
     if (!lignecentree(p, nom, centretexte))
         return false;
     p.definirpolice(policecertificat, 18, true);
-    return p.imprimerligne() && lignecentree(p, QString("a bien lu %1 des livres").arg(g.nblivres), centretexte)
+    return p.imprimerligne() && lignecentree(p, QString("a bien lu %1 livres").arg(g.nblivres), centretexte)
         && lignecentree(p, "du projet NORVA-LIVRES.", centretexte);
 }
 

@@ -80,7 +80,7 @@ void extrairepaginote(Module11& g, const std::vector<int>& numeros, const std::s
     }
     const std::string s = m > 1 ? "s" : "";
     resultat.message += std::to_string(m) + " fichier" + s + " contenant le" + s + " questionnaire" + s +
-                        " et se terminant par TXT ," + g.finligne + "le fichier LIVRETIT.TXT conservant les titres.";
+                        " et se terminant par TXT," + g.finligne + "le fichier LIVRETIT.TXT conservant les titres.";
 }
 
 // Codes that cannot name a file are kept out of both formats, so that no bank ever receives one.

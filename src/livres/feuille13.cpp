@@ -80,6 +80,10 @@ Feuille13::Feuille13(Programme& programme, QWidget* zone) : QWidget(zone), progr
     image1_->setStyleSheet("background-color: #000080; color: red;");
     image1_->setAlignment(Qt::AlignCenter);
     image1_->hide();
+    // Each button names its font, so that it grows with the screen like the labels beside it.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (!b->testAttribute(Qt::WA_SetFont))
+            b->setFont(policeecran(9));
 }
 
 void Feuille13::construirerecherche()
@@ -88,7 +92,8 @@ void Feuille13::construirerecherche()
         cadre1_[static_cast<std::size_t>(i)] = new QGroupBox(u(titre), this);
         cadre1_[static_cast<std::size_t>(i)]->setObjectName(QString("Cadre1(%1)").arg(i));
         cadre1_[static_cast<std::size_t>(i)]->setGeometry(place);
-        cadre1_[static_cast<std::size_t>(i)]->setStyleSheet("QGroupBox { color: white; font-weight: bold; }");
+        cadre1_[static_cast<std::size_t>(i)]->setFont(policeecran(9));
+        cadre1_[static_cast<std::size_t>(i)]->setStyleSheet("QGroupBox { color: white; }");
         cadre1_[static_cast<std::size_t>(i)]->hide();
         return cadre1_[static_cast<std::size_t>(i)];
     };
@@ -328,7 +333,7 @@ void Feuille13::choisircritere(int i)
         cadre1_[1]->show();
         boitesrequises_ = {0, 2};
         if (i == parniveau) {
-            etiquette1_[0]->setText(u(u8"Écrire le premier caractère du premier et du dernier titres de la liste."));
+            etiquette1_[0]->setText(u(u8"Écrire le premier caractère du premier et du dernier titre de la liste."));
             texte1_[0]->setMaxLength(1);
             texte1_[1]->setMaxLength(1);
         } else {
@@ -356,7 +361,7 @@ void Feuille13::choisircritere(int i)
     }
     placer(etiquette3_, 310, 290, 310, 24);
     etiquette3_->setStyleSheet("color: black;");
-    etiquette3_->setText(u(u8"Après chaque donnée, appuie sur la touche « ENTER »."));
+    etiquette3_->setText(u(u8"Après chaque donnée, appuie sur la touche « ENTER »."));
     etiquette3_->show();
     placer(commande3_, 370, 330, 200, 32);
     commande3_->setText(u(u8"Commencer la recherche"));

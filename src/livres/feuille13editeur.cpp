@@ -142,7 +142,7 @@ void Feuille13::construireediteur()
     for (int i = 0; i < 7; ++i) {
         auto* b = new QPushButton(u(legendes[i]), this);
         b->setObjectName(QString("Commande4(%1)").arg(i));
-        b->setGeometry(16 + 204 * (i % 3), 368 + 34 * (i / 3), 200, 28);
+        b->setGeometry(16 + 204 * (i % 3), 362 + 34 * (i / 3), 200, 28);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { boutonediteur(i); });
         commande4_[static_cast<std::size_t>(i)] = b;
@@ -209,7 +209,7 @@ void Feuille13::ecranediteur()
             question_->setReadOnly(!modification_);
     }
     texte2_[boitefocus]->show();
-    placer(commande1_[7], 424, 436, 200, 28);
+    placer(commande1_[7], 424, 430, 200, 28);
     commande1_[7]->show();
     focusboite(boitefocus);
     if (creation) {

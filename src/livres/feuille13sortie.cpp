@@ -26,9 +26,10 @@ namespace {
 
 QString u(const char8_t* utf8) { return versqstring(cp1252(utf8)); }
 
-bool demander(const Module11& g, const std::string& question)
+bool demander(const Module11& g, const std::string& question, std::optional<Reponse> pardefaut = std::nullopt)
 {
-    return boitemessage(versqstring(question), versqstring(g.titremessage), Icone::question, Boutons::ouinon)
+    return boitemessage(versqstring(question), versqstring(g.titremessage), Icone::question, Boutons::ouinon,
+                        pardefaut)
         == Reponse::oui;
 }
 
@@ -49,7 +50,7 @@ void finimpression(const Module11& g, const FinDocument& fin)
 void Feuille13::detruirechoisis()
 {
     Module11& g = programme_.g;
-    if (!demander(g, cp1252(u8"Voulez-vous détruire") + g.finligne + "les questionnaires choisis?"))
+    if (!demander(g, cp1252(u8"Voulez-vous détruire") + g.finligne + "les questionnaires choisis?", Reponse::non))
         return;
     for (int rang : choisis()) {
         libererquestionnaire(g, trouves_[static_cast<std::size_t>(rang)].numero);

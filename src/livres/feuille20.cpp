@@ -100,8 +100,7 @@ QString apparence(double echelle, std::uint32_t fond)
         "QPushButton { color: white; border-radius: " + px(10) + "px; border: " + px(2) + "px solid #37474f; }"
         "QPushButton:focus { border: " + px(3) + "px solid #ffeb3b; }"
         "QPushButton[genre=\"continuer\"] { background: #43a047; }"
-        "QPushButton[genre=\"quitter\"] { background: #e53935; }"
-        "QRadioButton::indicator { width: " + px(20) + "px; height: " + px(20) + "px; }";
+        "QPushButton[genre=\"quitter\"] { background: #e53935; }";
 }
 
 }
@@ -171,6 +170,7 @@ void Feuille20::construirecolonnes()
             auto* option = new QRadioButton(image1_[c]);
             option->setObjectName(indice(noms[c], i));
             option->setCursor(Qt::PointingHandCursor);
+            option->setProperty("coteoption", 20);
             option->setVisible(i != aucun);
             colonnes_[c]->addButton(option, i);
             options_[c][i] = option;
@@ -448,7 +448,7 @@ void Feuille20::montrerappreciation()
     const std::string& fl = programme_.g.finligne;
     texteetiquette(etiquette1_,
                    cp1252(u8"Donne ton appréciation du livre que tu viens de lire.") + fl
-                       + cp1252(u8"Avec la souris clique la phrase convient le mieux à ce livre."),
+                       + cp1252(u8"Avec la souris, clique sur la phrase qui convient le mieux à ce livre."),
                    12);
     etiquette1_->setGeometry(px(30), px(24), px(580), px(56));
     etiquette1_->show();
@@ -526,11 +526,15 @@ void Feuille20::montrerquestion()
     etiquette5_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     etiquette5_->show();
 
-    const DispositionQuestion d = disposerquestion(
-        question, programme_.g.echelle, [this](int i, const std::string& texte, double points, int largeurmax) {
-            return mesurer(etiquette4_[i], texte, points, i == 0, largeurmax);
-        });
-    placerquestion(d);
+    placerquestion(disposer(question));
+}
+
+DispositionQuestion Feuille20::disposer(const QuestionMelangee& question)
+{
+    return disposerquestion(question, programme_.g.echelle,
+                            [this](int i, const std::string& texte, double points, int largeurmax) {
+                                return mesurer(etiquette4_[i], texte, points, i == 0, largeurmax);
+                            });
 }
 
 // A text that fits in one line is not wrapped; the others wrap at the widest allowed.
@@ -592,7 +596,7 @@ void Feuille20::repondre()
     const int premier = choix(0);
     const int second = choix(1);
     if (premier == 0 || second == 0) {
-        const std::string colonne = premier == 0 ? cp1252(u8" Premier choix ».") : cp1252(u8" Deuxième choix ».");
+        const std::string colonne = premier == 0 ? cp1252(u8"Premier choix ».") : cp1252(u8"Deuxième choix ».");
         etiquette2_->setText(versqstring(cp1252(u8"Place un point dans la colonne « ") + colonne));
         return;
     }

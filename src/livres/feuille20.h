@@ -38,6 +38,10 @@ public:
     // The result out of 25 of the questionnaire completed during this visit, -1 for none.
     int resultatlivre() const { return resultatlivre_; }
 
+    // Where a question and its choices go at this screen's scale, their texts measured in the
+    // screen's own labels.
+    DispositionQuestion disposer(const QuestionMelangee& question);
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* touche) override;

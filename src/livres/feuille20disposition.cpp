@@ -14,7 +14,9 @@ constexpr int ecartlabels = 16;
 constexpr int ecartreponses = 28;
 constexpr int limitebas = 400;
 constexpr int largeurmaxquestion = 560;
-constexpr int largeurmaxreponse = 520;
+// The widest answer leaves room, within the 640, for both columns with their captions and the
+// frame around them: 416 + 2 x (16 + 40 + 39 + 14) = 634.
+constexpr int largeurmaxreponse = 416;
 constexpr int largeurcolonne = 32;
 constexpr int largeurbouton = 20;
 constexpr int largeurtitre = 110;

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace norva {
 namespace {
 
@@ -31,11 +33,40 @@ void texteen(Imprimante& imprimante, double x, double y, const std::string& text
 // Columns are counted in average characters of the font, as the printed layouts were drawn:
 // the average of the small letters, which keeps column 95 of the title list on the page
 // whatever the font's own average width says.
+double xcolonne(const Imprimante& imprimante, int n)
+{
+    return (n - 1) * imprimante.largeurtexte("abcdefghijklmnopqrstuvwxyz") / 26;
+}
+
 void colonne(Imprimante& imprimante, int n, const std::string& texte)
 {
-    const double largeur = imprimante.largeurtexte("abcdefghijklmnopqrstuvwxyz") / 26;
-    imprimante.placer((n - 1) * largeur, imprimante.positiony());
+    imprimante.placer(xcolonne(imprimante, n), imprimante.positiony());
     imprimante.imprimertexte(versqstring(texte));
+}
+
+// The title list's columns: in each, the title stands as far right of the code as column 28 lies
+// right of the left margin; the titles' size is lowered from 9 points until the widest chosen
+// title ends before the right column and before the printable area's right edge, on any paper.
+struct ColonnesTitres {
+    double decalage = 0; // from a column's code to its title
+    double points = 9;
+};
+
+ColonnesTitres colonnestitres(Imprimante& imprimante, const std::vector<TitreChoisi>& titres)
+{
+    ColonnesTitres c;
+    policeimprimante(imprimante, 9, false);
+    c.decalage = xcolonne(imprimante, 28) - gauche;
+    const double ecart = xcolonne(imprimante, 3);
+    const double place = std::min(droite - ecart - gauche, imprimante.largeurechelle() - droite) - c.decalage;
+    for (;; c.points -= 0.5) {
+        policeimprimante(imprimante, c.points, false);
+        double plus = 0;
+        for (const TitreChoisi& t : titres)
+            plus = std::max(plus, imprimante.largeurtexte(versqstring(sansespaces(t.titre))));
+        if (plus <= place || c.points <= 6)
+            return c;
+    }
 }
 
 std::string avecespace(const std::string& n) { return n.empty() || n[0] == '-' ? n : " " + n; }
@@ -88,6 +119,7 @@ FinDocument imprimertitres(Imprimante& imprimante, const Recherche& r, const std
     imprimante.echelletwips();
     const std::string mot = r.critere == parlecteurs ? "Nombre" : r.critere == parappreciation ? "Cote" : "Codes";
     const std::string entete = "NORVA-LIVRES  ---  " + descriptiontitres(r) + "  ---  (" + date + ")";
+    const ColonnesTitres colonnes = colonnestitres(imprimante, titres);
     double y = 580;
     int c = 0;
     for (std::size_t place = 1; place <= titres.size(); ++place) {
@@ -114,8 +146,10 @@ FinDocument imprimertitres(Imprimante& imprimante, const Recherche& r, const std
         else if (r.critere == parappreciation)
             texte += "   " + t.entree.substr(2, 2);
         const bool gauchecol = c % 100 < 50;
-        texteen(imprimante, gauchecol ? gauche : droite, y, texte);
-        colonne(imprimante, gauchecol ? 28 : 95, ajuster(t.titre, tailletitre));
+        const double x = gauchecol ? gauche : droite;
+        texteen(imprimante, x, y, texte);
+        policeimprimante(imprimante, colonnes.points, false);
+        texteen(imprimante, x + colonnes.decalage, y, ajuster(t.titre, tailletitre));
         ++c;
         // A full page ends; the last one needs no blank page after it.
         if (c % 100 == 0 && place < titres.size()) {
@@ -209,7 +243,7 @@ FinDocument imprimerquestionnaire(Imprimante& imprimante, const Questionnaire& q
 
 std::string datecourte()
 {
-    return verscp1252(QLocale::system().toString(Ordonnanceur::instance().aujourdhui(), QLocale::ShortFormat));
+    return verscp1252(QLocale().toString(Ordonnanceur::instance().aujourdhui(), QLocale::ShortFormat));
 }
 
 }

@@ -25,6 +25,12 @@ void BoiteImage::choisirfondparent()
     redessiner();
 }
 
+void BoiteImage::choisirfondtransparent()
+{
+    transparent_ = true;
+    update();
+}
+
 void BoiteImage::choisirimage(const QString& chemin, std::optional<QRect> zone)
 {
     chemin_ = chemin;
@@ -98,15 +104,32 @@ void BoiteImage::relever()
         inverser();
 }
 
+QImage BoiteImage::forme() const
+{
+    QImage forme(surface_.image().size(), QImage::Format_ARGB32_Premultiplied);
+    forme.fill(Qt::transparent);
+    const QImage& dessin = chemin_.isEmpty() ? image_ : rendu_;
+    if (!dessin.isNull()) {
+        QPainter peintre(&forme);
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        peintre.drawImage(zone_.value_or(forme.rect()), dessin);
+    }
+    return forme;
+}
+
 void BoiteImage::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    if (isEnabled()) {
-        peintre.drawImage(0, 0, surface_.image());
-        return;
+    QImage vue = isEnabled() ? surface_.image() : surface_.image().convertToFormat(QImage::Format_Grayscale8);
+    if (transparent_) {
+        vue = vue.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter decoupe(&vue);
+        decoupe.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        decoupe.drawImage(0, 0, forme());
     }
-    peintre.setOpacity(0.3);
-    peintre.drawImage(0, 0, surface_.image().convertToFormat(QImage::Format_Grayscale8));
+    if (!isEnabled())
+        peintre.setOpacity(0.3);
+    peintre.drawImage(0, 0, vue);
 }
 
 void BoiteImage::resizeEvent(QResizeEvent*) { redessiner(); }

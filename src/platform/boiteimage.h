@@ -31,6 +31,9 @@ public:
     // The background is whatever colour the box's parent shows, now and after it changes.
     void choisirfondparent();
     std::uint32_t fond() const { return fond_; }
+    // Only the picture is drawn: around its shape (rounded corners...) shows whatever lies under
+    // the box, a scenery as well as a colour.
+    void choisirfondtransparent();
     // A box that follows the screen's background colour takes the new colour of "&Couleurs".
     void suivrefond(bool suit) { suitfond_ = suit; }
     bool suitfond() const { return suitfond_; }
@@ -70,11 +73,14 @@ protected:
 private:
     void inverser();
     QImage imagecomposee();
+    // The picture's shape over the box: opaque where the picture is, clear elsewhere.
+    QImage forme() const;
 
     Surface surface_;
     std::uint32_t fond_ = 0xC0C000;
     bool suitfond_ = false;
     bool fondparent_ = false;
+    bool transparent_ = false;
     QString chemin_;
     QImage image_;
     // The picture file drawn at the size it was last shown, kept until the size changes.

@@ -1,14 +1,13 @@
 #include "platform/messages.h"
 
 #include "platform/arrondi.h"
-#include "platform/contraste.h"
 #include "platform/polices.h"
-#include "platform/surface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <optional>
@@ -96,17 +95,21 @@ QString lignes(const QString& texte)
     return resultat;
 }
 
-// The program's look: its font and colour, the text in an ink readable on that colour, and large
-// buttons of their own light paper, readable on every colour.
-void habiller(QMessageBox& boite, const StyleBoites& style)
+// The program's look: its font, a light paper ground ringed in blue that stands out from the
+// screen behind whatever its colour (a classroom session often has no window manager to frame
+// the box), dark ink, and large buttons.
+void habiller(QMessageBox& boite, const StyleBoites& style, int largeurmax)
 {
     boite.setFont(police(style.police, style.points));
     const auto px = [&style](int design) { return QString::number(arrondi(design * style.echelle)); };
-    boite.setStyleSheet("QMessageBox { background: " + versqcolor(style.fond).name() + "; }"
-                        "QMessageBox QLabel { color: " + versqcolor(encrelisible(style.fond)).name() + "; }"
-                        // Wide enough for the usual line, so the box does not break it.
-                        "QMessageBox QLabel#qt_msgbox_label { min-width: " + px(380) + "px; }"
-                        "QPushButton { background: #fffdf2; color: #10205a; border: " + px(2)
+    boite.setStyleSheet("QMessageBox { background: #fff8e1; border: " + px(3) + "px solid #1f4fb8; }"
+                        "QMessageBox QLabel { color: #10205a; }"
+                        // Wide enough for the usual line, so the box does not break it, and
+                        // narrow enough that a long text wraps inside the window.
+                        "QMessageBox QLabel#qt_msgbox_label { min-width: "
+                        + QString::number(std::min(arrondi(380 * style.echelle), largeurmax)) + "px; max-width: "
+                        + QString::number(largeurmax) + "px; }"
+                        "QPushButton { background: #dce8ff; color: #10205a; border: " + px(2)
                         + "px solid #1f4fb8; border-radius: " + px(10) + "px; min-width: " + px(110)
                         + "px; min-height: " + px(36) + "px; padding: 0 " + px(12) + "px; }"
                         "QPushButton:default { border: " + px(3) + "px solid #ff6f00; }"
@@ -118,11 +121,13 @@ void habiller(QMessageBox& boite, const StyleBoites& style)
 Reponse montrer(const QString& texte, const QString& titre, Icone icone, Boutons boutons,
                 std::optional<Reponse> pardefaut)
 {
-    QMessageBox boite(iconeqt(icone), titre, lignes(texte), QMessageBox::NoButton,
-                      QApplication::activeWindow());
+    QWidget* fenetre = QApplication::activeWindow();
+    QMessageBox boite(iconeqt(icone), titre, lignes(texte), QMessageBox::NoButton, fenetre);
     boite.setTextFormat(Qt::PlainText);
+    // The text's width leaves room for the icon, the margins and the border within the window.
+    const int largeur = fenetre ? fenetre->width() : boite.screen()->availableGeometry().width();
     if (styleboites())
-        habiller(boite, styleboites()());
+        habiller(boite, styleboites()(), largeur * 3 / 5);
     std::vector<std::pair<QAbstractButton*, Reponse>> reponses;
     for (const auto& [reponse, legende] : boutonsde(boutons)) {
         QPushButton* bouton = boite.addButton(legende, QMessageBox::ActionRole);

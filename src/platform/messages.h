@@ -27,8 +27,7 @@ Reponse boitemessage(const QString& texte, const QString& titre, Icone icone,
 struct StyleBoites {
     QString police;               // the font of the screens' texts
     double points = 12;           // its size, already grown with the screen
-    double echelle = 1;           // the screen's scale: buttons grow with it
-    std::uint32_t fond = 0xC0C000; // the background colour (&HBBGGRR)
+    double echelle = 1;           // the screen's scale: buttons and the border grow with it
 };
 
 // The program tells the boxes how to look when one is shown (its colour may change meanwhile).

@@ -84,13 +84,14 @@ TEST_F(VueEnsemble, OneSortableLineForEachChosenLearner)
     preparer();
     EXPECT_EQ(controle<QLabel>("classe", "Titre")->text(), u("Vue d'ensemble du groupe 07 (3 élèves)"));
     ASSERT_EQ(tableau()->rowCount(), 3);
-    EXPECT_EQ(colonne(0), (QStringList{"LEFEVRE BRUNO", u("LEFÈVRE ANNE"), u("LEFÈVRE CLARA")}));
+    // In French alphabetical order, whatever the accents.
+    EXPECT_EQ(colonne(0), (QStringList{u("LEFÈVRE ANNE"), "LEFEVRE BRUNO", u("LEFÈVRE CLARA")}));
     EXPECT_EQ(tableau()->horizontalHeaderItem(5)->text(), u("A\nterminées"));
-    EXPECT_EQ(colonne(1), (QStringList{"55", "40", ""}));
-    EXPECT_EQ(colonne(4), (QStringList{"0", "3", "1"}));
+    EXPECT_EQ(colonne(1), (QStringList{"40", "55", ""}));
+    EXPECT_EQ(colonne(4), (QStringList{"3", "0", "1"}));
     EXPECT_EQ(colonne(5), (QStringList{"2", "2", "2"}));
-    EXPECT_EQ(colonne(6), (QStringList{"0", "1", "1"}));
-    EXPECT_EQ(colonne(7), (QStringList{"45 %", "70 %", "55 %"}));
+    EXPECT_EQ(colonne(6), (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(colonne(7), (QStringList{"70 %", "45 %", "55 %"}));
     EXPECT_EQ(colonne(5 + 3 * 4), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(colonne(5 + 3 * 7 + 2), (QStringList{"100 %", "100 %", "100 %"}));
     EXPECT_EQ(colonne(5 + 3 * 1 + 2), (QStringList{"", "", ""}));
@@ -105,6 +106,11 @@ TEST_F(VueEnsemble, OneSortableLineForEachChosenLearner)
     EXPECT_EQ(colonne(0), (QStringList{u("LEFÈVRE CLARA"), "LEFEVRE BRUNO", u("LEFÈVRE ANNE")}));
     trier(2);
     EXPECT_EQ(colonne(2), (QStringList{"", "50", "70"}));
+    // The chosen column's arrow leaves its caption whole, and so would any other's.
+    QHeaderView* entete = tableau()->horizontalHeader();
+    for (int c = 0; c < tableau()->columnCount(); ++c)
+        EXPECT_GE(entete->sectionSize(c), entete->sectionSizeHint(c)) << tableau()->horizontalHeaderItem(c)->text().toStdString();
+    tests::sauverecran(&programme->fenetre(), "classe-tri-vitesse");
 
     cliquer("classe", "Commande1(1)");
     EXPECT_EQ(ecran("classe"), nullptr);

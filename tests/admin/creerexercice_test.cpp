@@ -201,7 +201,7 @@ TEST_F(EditeurLecons, ALessonShowsItsItemsFiveAtATime)
     cliquer("Commande3(1)");
     EXPECT_EQ(cadre1(0)->title(), u("ITEM # 1 (Maximum :  70 caractères)"));
     EXPECT_TRUE(boite(1)->hasFocus());
-    EXPECT_EQ(message(), u("La phrase 2  contient moins de 20 caractères.\nUne phrase doit compter au moins 20 "
+    EXPECT_EQ(message(), u("La phrase 2 contient moins de 20 caractères.\nUne phrase doit compter au moins 20 "
                            "caractères."));
     tests::sauverecran(ecran(nomecran), "creerexercice-refus");
 
@@ -295,14 +295,14 @@ TEST_F(EditeurLecons, ARefusedItemWritesNothing)
     const Cas cas[] = {
         {A, 2, "", "L'item 3 contient 0 élément.\nIl doit contenir 4 numéros ou 4 groupes de lettres."},
         {A, 0, "ba da pa 7", "L'item 1 contient des chiffres et des lettres.\nUn item doit contenir 4 numéros ou 4 "
-                             "groupes des lettres."},
+                             "groupes de lettres."},
         {B, 1, "", "L'item 2 contient 0 élément.\nIl doit contenir 2 à 4 numéros."},
         {C, 3, "1 2 (0)", "L'item 4 contient un élément qui n'est pas un nombre.\nTous les éléments doivent être des "
                           "nombres."},
-        {D, 4, "Le chat/d", "La phrase 5  contient moins de 10 caractères.\nUne phrase doit compter au moins 10 "
+        {D, 4, "Le chat/d", "La phrase 5 contient moins de 10 caractères.\nUne phrase doit compter au moins 10 "
                             "caractères."},
-        {F, 0, "", "La phrase 1  contient moins de 20 caractères.\nUne phrase doit compter au moins 20 caractères."},
-        {G, 1, "Le ciel est bleu. x", "La phrase 2 ne se termine pas par la lettre «f» (fausse) ou  «v» "
+        {F, 0, "", "La phrase 1 contient moins de 20 caractères.\nUne phrase doit compter au moins 20 caractères."},
+        {G, 1, "Le ciel est bleu. x", "La phrase 2 ne se termine pas par la lettre «f» (fausse) ou «v» "
                                       "(vraie).\nÉcrire «f» ou «v» après le point"},
     };
     for (const auto& c : cas) {

@@ -91,13 +91,13 @@ TEST(EditeurLeconsRegles, APageStopsAtItsFirstRefusedItem)
         {C, {"1 2 (0)", "", "", "", ""}, 1, 0,
          u8"L'item 1 contient un élément qui n'est pas un nombre.\r\nTous les éléments doivent être des nombres."},
         {D, {"Le chat/dort.", "", "", "", ""}, 11, 1,
-         u8"La phrase 12  contient moins de 10 caractères.\r\nUne phrase doit compter au moins 10 caractères."},
+         u8"La phrase 12 contient moins de 10 caractères.\r\nUne phrase doit compter au moins 10 caractères."},
         {F, {"", "", "", "", ""}, 6, 0,
-         u8"La phrase 6  contient moins de 20 caractères.\r\nUne phrase doit compter au moins 20 caractères."},
+         u8"La phrase 6 contient moins de 20 caractères.\r\nUne phrase doit compter au moins 20 caractères."},
         {G, {"Le ciel est bleu.v", "La neige est noire", "", "", ""}, 16, 1, u8"La phrase 17 ne contient pas de point final."},
         // The letter must follow the point at once: the activity reads the last character.
         {G, {"Le ciel est bleu. V", "", "", "", ""}, 1, 0,
-         u8"La phrase 1 ne se termine pas par la lettre «f» (fausse) ou  «v» (vraie).\r\nÉcrire «f» ou «v» après le "
+         u8"La phrase 1 ne se termine pas par la lettre «f» (fausse) ou «v» (vraie).\r\nÉcrire «f» ou «v» après le "
          u8"point"},
         {E, {"", "", "", "", ""}, 16, -1, u8""},
         {H, {"", "n'importe quoi", "", "", ""}, 1, -1, u8""},

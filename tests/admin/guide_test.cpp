@@ -67,6 +67,35 @@ TEST(Guide, NamesEveryMenuEntry)
     EXPECT_TRUE(texte.contains(QString::fromUtf8("MODIFIER LES PARAMÈTRES")));
 }
 
+// Chapter 9 lists every sequence the program is delivered with, by its number and title.
+TEST(Guide, ListsEveryDeliveredSequence)
+{
+    const QString texte = guide();
+    const auto sources = fichiers::lire(NORVA_SOURCE_DIR "/data/sequences.txt");
+    ASSERT_TRUE(sources.has_value());
+    const QRegularExpression titre(QString::fromUtf8("^Séquence (\\d+) : (.+)$"), QRegularExpression::MultilineOption);
+    int nombre = 0;
+    for (auto m = titre.globalMatch(QString::fromUtf8(sources->c_str())); m.hasNext(); ++nombre) {
+        const auto trouve = m.next();
+        const QString ligne = "\t" + trouve.captured(1) + " : " + trouve.captured(2).trimmed();
+        EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString();
+    }
+    EXPECT_EQ(nombre, 20);
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("livré avec vingt séquences")));
+}
+
+// The screens and folders a teacher meets beyond the menus are described where she looks for
+// them: the class overview and its export, the folder of files that could not be imported.
+TEST(Guide, DescribesTheScreensAndFoldersBeyondTheMenus)
+{
+    const QString texte = guide();
+    for (const char* nom : {"«Vue d'ensemble du groupe»", "«Exporter…»", "«non importés»", "CSV",
+                            "«Ce fichier est utilisé par un autre ordinateur»"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(nom))) << nom;
+    EXPECT_FALSE(texte.contains(QString::fromUtf8("remplace le travail de l'autre")))
+        << "learners' files are held by one computer at a time";
+}
+
 TEST(Guide, NamesEachActivityWithItsLetterAndLessons)
 {
     const QString texte = guide();

@@ -179,7 +179,7 @@ TEST_F(EcranInscription, ACardRegistersALearnerWithTheTypingRulesOfNames)
     EXPECT_TRUE(c("fiche")->isEnabled());
     EXPECT_FALSE(bouton("Commande1")->isEnabled());
     EXPECT_EQ(texte("Etiquette1(1)"), u("Fiche d'inscription #1"));
-    EXPECT_EQ(texte("Etiquette3"), u("Noms des  élèves"));
+    EXPECT_EQ(texte("Etiquette3"), u("Noms des élèves"));
     ASSERT_TRUE(boite(1)->hasFocus());
 
     tests::frapper(boite(1), u(" élo%die?"));
@@ -467,8 +467,9 @@ TEST_F(EcranInscription, ChosenLearnersAreDeletedAfterTheQuestion)
     tests::sauverecran(ecran("inscription"), "inscription-suppression");
     filet.ajouter(Reponse::non);
     cliquer("Commande3(0)");
-    EXPECT_EQ(dernieremessage(), u("Désirez-vous supprimer le(s) inscriptions(s) sélectionnée(s)?"));
+    EXPECT_EQ(dernieremessage(), u("Désirez-vous supprimer les inscriptions sélectionnées?"));
     EXPECT_EQ(filet.boites().back().boutons, Boutons::ouinon);
+    EXPECT_EQ(filet.boites().back().pardefaut, Reponse::non) << "Enter does not delete";
     EXPECT_TRUE(fichiers::existe(chemin(7, "Anne", "Martin")));
     EXPECT_TRUE(liste("Liste3")->hasFocus());
 
@@ -501,6 +502,7 @@ TEST_F(EcranInscription, AWholeGroupIsDeletedWithItsFolder)
     filet.ajouter(Reponse::non);
     cliquer("Commande3(1)");
     EXPECT_EQ(dernieremessage(), u("Désirez-vous supprimer toutes les inscriptions de ce groupe?"));
+    EXPECT_EQ(filet.boites().back().pardefaut, Reponse::non) << "Enter does not delete";
     EXPECT_EQ(elements("Liste3").size(), 2);
     filet.ajouter(Reponse::oui);
     cliquer("Commande3(1)");
@@ -528,6 +530,7 @@ TEST_F(EcranInscription, EveryGroupIsDeletedOnlyAtTheManagersLevel)
     cliquer("Commande4(0)");
     EXPECT_EQ(dernieremessage(), u("Cette option permet de détruire tous les groupes.\r\n"
                                    "Désirez-vous supprimer toutes les inscriptions de tous les groupes?"));
+    EXPECT_EQ(filet.boites().back().pardefaut, Reponse::non) << "Enter does not delete";
     EXPECT_TRUE(boite(0)->hasFocus());
     EXPECT_EQ(groupes(), "7 12");
     // While a group is shown the button is off.

@@ -429,8 +429,8 @@ TEST(MessagesDesInscriptions, TextsAsTheTeacherReadsThem)
               "la barre d'espacement.\r\n\r\nPour annuler une inscription déjà choisie, la sélectionner une seconde "
               "fois.\r\n\r\nOn peut effectuer plusieurs choix.");
     EXPECT_EQ(versutf8(enteteliste(12)), "Noms des 12 élèves");
-    EXPECT_EQ(versutf8(enteteliste(1)), "Noms des  élèves");
-    EXPECT_EQ(versutf8(enteteliste(0)), "Noms des  élèves");
+    EXPECT_EQ(versutf8(enteteliste(1)), "Noms des élèves");
+    EXPECT_EQ(versutf8(enteteliste(0)), "Noms des élèves");
     EXPECT_EQ(versutf8(nomaffiche(w(" Zoé "), " Arsenault")), "Arsenault Zoé");
 }
 

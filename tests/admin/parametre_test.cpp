@@ -1,5 +1,6 @@
 #include "admin/ecrans.h"
 #include "admin/parametre.h"
+#include "core/depart.h"
 #include "core/echelle.h"
 #include "core/mdi1.h"
 #include "core/programme.h"
@@ -155,15 +156,18 @@ TEST_F(PremiereUtilisation, ContinueOpensTheScreenWithMenusDisabledUntilSaved)
     EXPECT_EQ(programme->fenetre().windowTitle(), u("NORVA -- Modifier les paramètres"));
     EXPECT_EQ(controle<QLabel>("Etiquette2")->text(),
               u("Les options ci-dessous conviennent à la plupart des utilisateurs du logiciel."));
-    EXPECT_EQ(dossiertexte()->text(), versqstring(dossier.chemin()));
+    // The learners' folder proposed is one of its own beside the program folder.
+    const std::string eleves = dossierelevespropose(dossier.chemin());
+    EXPECT_EQ(dossiertexte()->text(), versqstring(eleves));
     EXPECT_TRUE(option(0)->isChecked());
     menusdesactives(true);
     tests::sauverecran(controle("parametre"), "parametre-premiere-utilisation");
 
     enregistrer();
     EXPECT_TRUE(aucunmessage.boites().empty()) << "at first use the folder is taken without a question";
-    EXPECT_EQ(dossier.lire("defaut"), parametresdefaut(dossier.chemin()));
-    EXPECT_EQ(dossier.lire("defaut1"), parametresdefaut(dossier.chemin()));
+    EXPECT_EQ(dossier.lire("defaut"), parametresdefaut(eleves));
+    EXPECT_EQ(dossier.lire("defaut1"), parametresdefaut(eleves));
+    EXPECT_TRUE(fichiers::dossierexiste(eleves));
     EXPECT_EQ(identifications, 1);
     menusdesactives(false);
     EXPECT_FALSE(ouvert());

@@ -41,7 +41,7 @@ const std::u8string pasnombre
     = u8"contient un élément qui n'est pas un nombre.\r\nTous les éléments doivent être des nombres.";
 const std::u8string differents = u8"\r\nLes quatre éléments doivent être différents.";
 const std::u8string melange
-    = u8"contient des chiffres et des lettres.\r\nUn item doit contenir 4 numéros ou 4 groupes des lettres.";
+    = u8"contient des chiffres et des lettres.\r\nUn item doit contenir 4 numéros ou 4 groupes de lettres.";
 const std::u8string sansreponse
     = u8"n'a pas de réponse.\r\nAprès le point, taper un « / » suivi de la réponse.  (Exemple : une montre)";
 const std::u8string traitsvides = u8"contient deux traits obliques entre lesquels il n'y a pas de lettres.";
@@ -49,7 +49,7 @@ const std::u8string groupelong = u8"a plus de 28 caractères entre deux traits o
 const std::u8string untrait = u8"ne contient pas de traits obliques (/).";
 const std::u8string etoilesvides = u8"contient deux astérisques (*) entre lesquels il n'y a pas de lettres.";
 const std::u8string partielongue = u8"a plus de 35 caractères entre deux astérisques (*).";
-const std::u8string pasdelettre = u8"ne se termine pas par la lettre «f» (fausse) ou  «v» (vraie).\r\nÉcrire "
+const std::u8string pasdelettre = u8"ne se termine pas par la lettre «f» (fausse) ou «v» (vraie).\r\nÉcrire "
                                   u8"«f» ou «v» après le point";
 
 TEST(VerificationJumeaux, RefusalsInTheirOrder)
@@ -148,7 +148,7 @@ TEST(VerificationForteresse, RefusalsInTheirOrder)
         {D, "Le chat/boit/du lait.", 2, ok},
         {D, "  a/b/c/d/e/f/g/h/  ", 3, ok},
         {D, "abcd/efgh", 1,
-         u8"La phrase 1  contient moins de 10 caractères.\r\nUne phrase doit compter au moins 10 caractères."},
+         u8"La phrase 1 contient moins de 10 caractères.\r\nUne phrase doit compter au moins 10 caractères."},
         {D, "Le chat//boit du lait.", 2, u8"La phrase 2 " + traitsvides},
         {D, "/Le chat boit du lait.", 2, u8"La phrase 2 " + traitsvides},
         {D, "Le chat/abcdefghijklmnopqrstuvwxyzabc//fin", 3, u8"La phrase 3 " + groupelong}, // the first bad group
@@ -167,7 +167,7 @@ TEST(VerificationPecheur, RefusalsInTheirOrder)
         {F, "*J'ai quatre pattes/*et je miaule./un chat", 3, ok},
         {F, "J'ai quatre pattes/et une longue queue/*grise./un chat", 4, ok},
         {F, "Je/*vole./un oiseau", 1,
-         u8"La phrase 1  contient moins de 20 caractères.\r\nUne phrase doit compter au moins 20 caractères."},
+         u8"La phrase 1 contient moins de 20 caractères.\r\nUne phrase doit compter au moins 20 caractères."},
         {F, "J'ai quatre pattes/*et je fais miaou", 2, u8"La phrase 2 " + sansreponse},
         {F, "J'ai quatre pattes/*et je fais miaou/un chat", 2, u8"La phrase 2 " + sansreponse},
         {F, "J'ai quatre pattes/*et je miaule./ /", 2, u8"La phrase 2 " + sansreponse},

@@ -174,7 +174,9 @@ TEST_F(Acces, ATeacherIsRefusedAManagerEntryButKeepsTeacherEntries)
     choisir("gestion(0)");
     repondre("PROF");
     EXPECT_EQ(programme->g.niveauacces, 1);
-    EXPECT_EQ(repondeur.boites(), std::vector<BoiteMessage>{inexact()});
+    const BoiteMessage gestionnaire{QString::fromUtf8("Ce menu demande le mot de passe du gestionnaire."), "Message",
+                                    Icone::avertissement, Boutons::ok};
+    EXPECT_EQ(repondeur.boites(), std::vector<BoiteMessage>{gestionnaire});
     EXPECT_TRUE(ouvertures.empty());
     EXPECT_TRUE(ouvert("Feuille1")) << "a refusal leaves the current screen in place";
     EXPECT_TRUE(programme->fenetre().menus().gestionnaire->menuAction()->isEnabled());

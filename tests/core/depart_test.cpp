@@ -101,7 +101,8 @@ TEST_F(Demarrage, TitleStaysFourSecondsThenFirstUseNoticeLeadsToTheParameters)
                                 "Vous pourrez toujours modifier ces choix."));
     EXPECT_FALSE(controle<QLabel>("Etiquette2(0)")->isVisible());
     EXPECT_EQ(programme->g.modegestion, -99);
-    EXPECT_EQ(programme->g.dossiereleves, programme->g.dossierlogiciel);
+    EXPECT_EQ(programme->g.dossiereleves, dossierelevespropose(programme->g.dossierlogiciel));
+    EXPECT_NE(programme->g.dossiereleves, programme->g.dossierlogiciel) << "not among the program's files";
     EXPECT_TRUE(controle<QPushButton>("Commande1")->hasFocus() || !programme->fenetre().isActiveWindow());
     tests::sauverecran(&programme->fenetre(), "depart-premiere-utilisation");
 
@@ -111,6 +112,17 @@ TEST_F(Demarrage, TitleStaysFourSecondsThenFirstUseNoticeLeadsToTheParameters)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ouverts, std::vector<std::string>{"parametre"});
     EXPECT_EQ(controle<depart>("depart"), nullptr);
+}
+
+TEST(DossierElevesPropose, IsAFolderOfItsOwnBesideTheProgramFolder)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"/home/anne/Norva/", "/home/anne/Norva-eleves/"},
+        {"/srv/ecole/NORVA//", "/srv/ecole/NORVA-eleves/"},
+        {"/", "/eleves/"},
+    };
+    for (const auto& [logiciel, eleves] : cas)
+        EXPECT_EQ(dossierelevespropose(logiciel), eleves) << logiciel;
 }
 
 TEST_F(Demarrage, KnownParametersOpenTheIdentificationAfterTheTitle)

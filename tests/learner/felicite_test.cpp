@@ -479,7 +479,7 @@ TEST_F(Felicite, ALaterSpeedMeasureIsShownAndAnyActivityEShowsNone)
     g.vitesseinitiale = 90;
     g.vitesselecture = 100;
     ouvrir();
-    EXPECT_EQ(controle<QLabel>("Etiquette1")->text(), QString::fromUtf8("Tu as lu\r\n115 mots à la minute."));
+    EXPECT_EQ(controle<QLabel>("Etiquette1")->text(), QString::fromUtf8("Tu as lu\r\n115 mots\r\nà la minute."));
     tests::sauverecran(&programme->fenetre(), "felicite_vitesse_640x480");
     programme->fenetre().fermerecran(tests::ecrannomme("felicite"));
     supprimer();
@@ -492,6 +492,38 @@ TEST_F(Felicite, ALaterSpeedMeasureIsShownAndAnyActivityEShowsNone)
     ouvrir();
     EXPECT_TRUE(controle<QLabel>("Etiquette1")->text().isEmpty());
     EXPECT_EQ(g.vitesselecture, 115);
+}
+
+// Each line of the speed label stays whole on its card ("Tu as lu", the speed, its unit), at
+// every scale and for speeds of one to three figures.
+TEST_F(Felicite, TheSpeedLabelKeepsEachOfItsLinesWhole)
+{
+    Module11& g = programme->g;
+    for (double echelle : {1.0, 1.6, 2.0, 2.25}) {
+        for (int vitesse : {15, 55, 115}) {
+            SCOPED_TRACE(std::to_string(echelle) + " " + std::to_string(vitesse));
+            g.echelle = echelle;
+            g.activite = F;
+            g.numlecon = 1;
+            g.bonnesreponses = 20;
+            g.questionsposees = 20;
+            g.caractereslus = 6 * vitesse;
+            g.tempslecture = 60.0;
+            g.vitesseinitiale = vitesse;
+            g.vitesselecture = vitesse;
+            ouvrir();
+            auto* etiquette = controle<QLabel>("Etiquette1");
+            ASSERT_FALSE(etiquette->text().isEmpty());
+            const int place = etiquette->contentsRect().width();
+            for (const QString& ligne : etiquette->text().split("\r\n"))
+                EXPECT_LE(etiquette->fontMetrics().horizontalAdvance(ligne.trimmed()), place) << ligne.toStdString();
+            EXPECT_LE(etiquette->heightForWidth(place), etiquette->contentsRect().height());
+            if (vitesse == 55)
+                tests::sauverecran(&programme->fenetre(), QString("felicite_vitesse_%1").arg(echelle));
+            programme->fenetre().fermerecran(tests::ecrannomme("felicite"));
+            supprimer();
+        }
+    }
 }
 
 TEST_F(Felicite, PicturesAt640x480And1920x1080)

@@ -205,7 +205,7 @@ TEST(Certificat, TextsOfThePage)
     EXPECT_TRUE(confirme->gras);
     EXPECT_EQ(confirme->couleur, 0u);
     EXPECT_NEAR(centre(confirme), 5800, 1);
-    for (const char* ligne : {"MARIE DUPONT", "a bien lu 15 des livres", "du projet NORVA-LIVRES."}) {
+    for (const char* ligne : {"MARIE DUPONT", "a bien lu 15 livres", "du projet NORVA-LIVRES."}) {
         const Operation* op = trouver(i.ops, ligne);
         ASSERT_NE(op, nullptr) << ligne;
         EXPECT_NEAR(centre(op), 5800, 1) << ligne;
@@ -360,7 +360,7 @@ TEST(CertificatPdf, WrittenBesideTheGroupsAndRenderedForEachDesign)
         ASSERT_TRUE(QFile::exists(fin.fichierpdf));
         const QString texte = executer("pdftotext", {"-enc", "UTF-8", fin.fichierpdf, "-"});
         EXPECT_TRUE(texte.contains(QString::fromUtf8("ÉLOÏSE CÔTÉ"))) << texte.toStdString();
-        EXPECT_TRUE(texte.contains(QString("a bien lu %1 des livres").arg(c.nblivres)));
+        EXPECT_TRUE(texte.contains(QString("a bien lu %1 livres").arg(c.nblivres)));
 
         const QString image = dossierecrans() + "/" + c.image;
         executer("pdftoppm", {"-png", "-r", "80", "-singlefile", fin.fichierpdf, image});

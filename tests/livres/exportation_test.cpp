@@ -186,7 +186,7 @@ TEST_F(ExtractionChoisie, FormatPaginoteFichiersEtListeDesLivres)
     EXPECT_EQ(liste.substr(150, 150), enregistrementlivretit(lirequestionnaire(g, 0).fiche));
     EXPECT_EQ(liste.substr(300 + 8, 38), std::string("La ch\x8Avre et les sept chevreaux") + "..." + std::string(4, '\0'));
     EXPECT_EQ(liste.substr(300 + 46), std::string(104, '\0')) << "no readers, no points";
-    EXPECT_NE(r.message.find(cp1252(u8"2 fichiers contenant les questionnaires et se terminant par TXT ,\r\n"
+    EXPECT_NE(r.message.find(cp1252(u8"2 fichiers contenant les questionnaires et se terminant par TXT,\r\n"
                                     u8"le fichier LIVRETIT.TXT conservant les titres.")),
               std::string::npos);
 }

@@ -173,6 +173,7 @@ TEST_F(GestionLivres, DeletionNeedsTheManagerAndFreesTheNumbers)
     filet.ajouter(Reponse::non);
     cliquer(bouton("Commande1", 2));
     EXPECT_EQ(filet.boites().back().texte, u(u8"Voulez-vous détruire\r\nles questionnaires choisis?"));
+    EXPECT_EQ(filet.boites().back().pardefaut, Reponse::non) << "Enter does not delete";
     EXPECT_EQ(entrees().size(), 6);
 
     filet.ajouter(Reponse::oui);

@@ -352,7 +352,7 @@ TEST_F(Questionnaire20, LivresFromTheIdentificationToTheLibrary)
         EXPECT_FALSE(quitter()->isVisible());
         EXPECT_EQ(etiquette("Etiquette1")->text().toStdString(),
                   std::string("Donne ton appréciation du livre que tu viens de lire.\r\nAvec la "
-                              "souris clique la phrase convient le mieux à ce livre."));
+                              "souris, clique sur la phrase qui convient le mieux à ce livre."));
         const char* phrases[5] = {
             "Ce livre est EXCELLENT.\r\nC'est l'un des meilleurs livres que j'ai lus.",
             "Ce livre est TRÈS BON.\r\nJe l'ai trouvé intéressant du début à la fin.",
@@ -826,11 +826,11 @@ TEST_F(Questionnaire20, BothChoicesAreAskedFor)
         choisir("ABC12");
         QTest::mouseClick(continuer(), Qt::LeftButton);
         EXPECT_EQ(etiquette("Etiquette2")->text().toStdString(),
-                  std::string("Place un point dans la colonne «  Premier choix »."));
+                  std::string("Place un point dans la colonne « Premier choix »."));
         pointer(0, Choix::juste);
         QTest::mouseClick(continuer(), Qt::LeftButton);
         EXPECT_EQ(etiquette("Etiquette2")->text().toStdString(),
-                  std::string("Place un point dans la colonne «  Deuxième choix »."));
+                  std::string("Place un point dans la colonne « Deuxième choix »."));
         EXPECT_EQ(etiquette("Etiquette5")->text(), "Question 1");
         tests::sauverecran(feuille20(), QString("feuille20-deuxieme-choix-%1").arg(largeur));
         pointer(1, Choix::juste);
@@ -911,7 +911,7 @@ TEST(Disposition, ShrinksFromTwelveToTenToEightPoints)
         double points;
         bool deborde; // still ends below the limit
     };
-    // At 12 points a line holds 72 characters of answer and 77 of question.
+    // At 12 points a line holds 57 characters of answer and 77 of question.
     const Cas cas[] = {
         {"short texts", 20, 40, 12, false},
         {"two lines each at 12 points", 150, 100, 10, false},
@@ -942,7 +942,8 @@ TEST(Disposition, StacksCentresAndFramesTheChoices)
         const auto mesure = [e](int, const std::string& texte, double points, int largeurmax) {
             return mesurefixe(texte, points, largeurmax, e);
         };
-        // Answers narrower than 450: the columns stand 16 further out.
+        // Answers narrower than 450: the columns stand 16 further out. A long answer wraps so
+        // that the frame stays on the screen.
         const DispositionQuestion etroite = disposerquestion(questionde(30, 50), e, mesure);
         const DispositionQuestion large = disposerquestion(questionde(30, 70), e, mesure);
         for (const DispositionQuestion* d : {&etroite, &large}) {
@@ -982,11 +983,13 @@ TEST(Disposition, StacksCentresAndFramesTheChoices)
             EXPECT_GE(d->forme.droite(), std::max(d->colonnes[1].droite(), d->titres[1].droite()));
             EXPECT_LE(d->forme.y, l[0].y);
             EXPECT_GE(d->forme.bas(), d->colonnes[0].bas());
+            EXPECT_GE(d->forme.x, 0);
+            EXPECT_LE(d->forme.droite(), px(640, e));
             EXPECT_GE(d->continuer.y, d->forme.bas());
             EXPECT_LE(d->continuer.bas(), px(480, e));
         }
         EXPECT_LT(etroite.etiquettes[1].largeur, px(450, e));
-        EXPECT_GE(large.etiquettes[1].largeur, px(450, e));
+        EXPECT_GT(large.etiquettes[1].hauteur, etroite.etiquettes[1].hauteur) << "the long answer wraps";
 
         // Below 12 points the columns reach 10 below the last choice.
         const DispositionQuestion petite = disposerquestion(questionde(150, 100), e, mesure);

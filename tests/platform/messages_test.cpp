@@ -156,16 +156,16 @@ TEST(BoiteMessage, AYesNoBoxCannotBeEscaped)
 }
 
 // While the program gives its look, a box shows in the program's font at the size of its texts,
-// on the learner's colour with readable letters, with large buttons; its texts, icon, buttons,
-// default and Escape button stay as they were.
+// on a light ground of its own ringed in blue, with dark letters and large buttons; its texts,
+// icon, buttons, default and Escape button stay as they were.
 TEST(BoiteMessage, TakesTheProgramsLook)
 {
     BoitesReelles reelles;
-    const StyleBoites style{"AvantGarde Md Bt", 12 * 1.6, 1.6, 0x800080};
+    const StyleBoites style{"AvantGarde Md Bt", 12 * 1.6, 1.6};
     definirstyleboites([style] { return style; });
     QString famille;
     double points = 0;
-    QColor fond, encre;
+    QColor bord, fond, encre;
     int hauteurbouton = 0, largeurbouton = 0;
     QStringList vues;
     QMessageBox::Icon icone{};
@@ -174,7 +174,8 @@ TEST(BoiteMessage, TakesTheProgramsLook)
         famille = boite->font().family();
         points = boite->font().pointSizeF();
         const QImage vue = boite->grab().toImage();
-        fond = vue.pixelColor(2, vue.height() / 2);
+        bord = vue.pixelColor(1, vue.height() / 2);
+        fond = vue.pixelColor(vue.width() / 2, 8);
         auto* texte = boite->findChild<QLabel*>("qt_msgbox_label");
         encre = texte->palette().color(QPalette::WindowText);
         auto boutons = boutonsdegaucheadroite(boite);
@@ -194,8 +195,9 @@ TEST(BoiteMessage, TakesTheProgramsLook)
     EXPECT_EQ(reponse, Reponse::annuler);
     EXPECT_EQ(famille, police("AvantGarde Md Bt", 12).family());
     EXPECT_DOUBLE_EQ(points, 12 * 1.6);
-    EXPECT_EQ(fond, QColor(0x80, 0x00, 0x80));
-    EXPECT_GE(rapportcontraste(depuisqcolor(encre), 0x800080), contrasteminimal);
+    EXPECT_EQ(bord, QColor(0x1f, 0x4f, 0xb8));
+    EXPECT_EQ(fond, QColor(0xff, 0xf8, 0xe1));
+    EXPECT_GE(rapportcontraste(depuisqcolor(encre), depuisqcolor(fond)), contrasteminimal);
     EXPECT_GE(hauteurbouton, qRound(36 * 1.6));
     EXPECT_GE(largeurbouton, qRound(110 * 1.6));
     EXPECT_EQ(vues, (QStringList{"&Oui", "&Non", "Annuler"}));

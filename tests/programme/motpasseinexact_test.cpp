@@ -55,5 +55,29 @@ TEST_F(MotPasseInexact, LeavesTheMenusExactlyAsTheyWere)
     tests::sauverecran(&programme->fenetre(), "motpasse-inexact-feuille1");
 }
 
+// On a menu kept for the manager, the teacher's own password is told apart from a typing slip.
+TEST_F(MotPasseInexact, TheTeachersPasswordOnAManagersMenuIsToldWhatItAsksFor)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"MAITRE", "Ce menu demande le mot de passe du gestionnaire."},
+        {"FAUX", "Mot de passe inexact"},
+    };
+    for (const auto& [tape, message] : cas) {
+        SCOPED_TRACE(tape);
+        droits("000020000000000", "MAITRE");
+        demarrer();
+        declencher("gestion(5)");
+        QWidget* invite = ecran("motpasrep");
+        ASSERT_NE(invite, nullptr);
+        frapper(invite->findChild<QLineEdit*>("Texte1"), tape);
+        RepondeurScripte repondeur{Reponse::ok};
+        QTest::mouseClick(invite->findChild<QPushButton*>("Commande1(0)"), Qt::LeftButton);
+        nettoyer();
+        ASSERT_EQ(repondeur.boites().size(), 1u);
+        EXPECT_EQ(repondeur.boites()[0].texte, QString::fromUtf8(message));
+        EXPECT_EQ(ecran("parametre"), nullptr);
+    }
+}
+
 }
 }

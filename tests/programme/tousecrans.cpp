@@ -95,12 +95,94 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              QTest::keyClick(groupe, Qt::Key_Return);
              return t.ecran("inscription");
          }},
+        {"inscription-suppression",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(1)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             return t.ecran("inscription");
+         }},
+        {"resultat",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(3)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
+             t.nettoyer();
+             return t.ecran("resultat");
+         }},
+        {"classe",
+         [](TousEcrans& t) {
+             t.eleve("");
+             t.accueil();
+             t.declencher("gestion(3)");
+             t.avancer(1);
+             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+             frapper(groupe, "7");
+             QTest::keyClick(groupe, Qt::Key_Return);
+             QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
+             t.nettoyer();
+             QTest::mouseClick(t.controle<QPushButton>("resultat", "Commande3"), Qt::LeftButton);
+             t.nettoyer();
+             return t.ecran("classe");
+         }},
+        {"sequence",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(7)");
+             return t.ecran("sequence");
+         }},
+        {"creerexercice",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("exercice(0)");
+             return t.ecran("creerexercice");
+         }},
+        {"guide",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("infor(1)");
+             return t.ecran("document");
+         }},
+        {"livres-gestion",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(11)");
+             return t.ecran("Feuille13");
+         }},
+        {"livres-editeur",
+         [](TousEcrans& t) {
+             t.accueil();
+             t.declencher("gestion(10)");
+             return t.ecran("Feuille13");
+         }},
         {"jumeaux",
          [](TousEcrans& t) {
              t.identifiermarie(0, parcours('A', {1}));
              t.avancer(3000);
              return t.ecran("Feuille6");
          }},
+        {"cachecache",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('B', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille5");
+         }},
+        {"train",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('C', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille7");
+         },
+         false},
         {"forteresse", [](TousEcrans& t) { return t.forteresse(); }},
         {"forteresse-reponses",
          [](TousEcrans& t) {
@@ -109,6 +191,33 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              QTest::mouseClick(t.controle("Feuille4", "Image5(1)"), Qt::LeftButton, {}, QPoint(10, 10));
              t.avancerjusqua([&t] { return t.controle("Feuille4", "Commande1(0)")->isVisible(); });
              return t.ecran("Feuille4");
+         }},
+        {"quilles",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('E', {1}));
+             t.avancer(3000);
+             return t.ecran("Feuille8");
+         }},
+        {"pecheur",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('F', {1}));
+             t.avancer(3000);
+             return t.ecran("feuille9");
+         },
+         false},
+        {"tableau-choix",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('G', {1}));
+             QTest::mouseClick(t.controle("feuille10", "Image5(1)"), Qt::LeftButton, {}, QPoint(10, 10));
+             t.avancerjusqua([&t] { return t.controle("feuille10", "Image1(1)")->isVisible(); });
+             QTest::mouseClick(t.controle<QRadioButton>("feuille10", "Option1(0)"), Qt::LeftButton);
+             return t.ecran("feuille10");
+         }},
+        {"avion",
+         [](TousEcrans& t) {
+             t.identifiermarie(0, parcours('H', {1}));
+             t.avancer(3000);
+             return t.ecran("feuille11");
          }},
         {"felicite",
          [](TousEcrans& t) {

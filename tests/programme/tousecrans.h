@@ -25,6 +25,9 @@ protected:
     struct Etat {
         const char* nom;
         std::function<QWidget*(TousEcrans&)> atteindre;
+        // Whether the layout test measures it: an activity caught in the middle of an animation
+        // has pictures on their way in from beyond the edge.
+        bool immobile = true;
     };
 
     static const std::vector<Etat>& etats();

@@ -1,3 +1,4 @@
+#include "platform/francais.h"
 #include "platform/imprimantesysteme.h"
 #include "platform/messages.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("NORVA_SCREENS"))
         qputenv("NORVA_SCREENS", NORVA_ECRANS);
     QApplication app(argc, argv);
+    // Tests see the program as it runs: in French whatever the machine's language.
+    norva::parlerfrancais(app);
     // No test ever sends a job to a real printer.
     norva::forcerimpressionpdf(true);
     // A message box no test expected is answered at once and reported, never left waiting.

@@ -166,7 +166,9 @@ BoiteImage* CadreActivite::creerbouton(int index, QPoint place, QWidget* parent,
     bouton->choisirimage(banqueicones::imagebouton(index));
     if (index == boutoncontinuer)
         bouton->choisirdessin([this](Surface& surface) { ecrirecontinuer(surface); });
-    if (index != boutonquitter)
+    if (index == boutonquitter)
+        bouton->choisirfondtransparent();
+    else
         bouton->hide();
     connect(bouton, &BoiteImage::relachee, this, protege([this, index] { relacher(index); }));
     boutons_[index] = bouton;

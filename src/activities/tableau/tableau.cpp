@@ -149,6 +149,8 @@ void EcranTableau::construirepanneaux()
             option->setFont(police("Arial", 12, true));
             option->setFocusPolicy(Qt::NoFocus);
             option->setCursor(Qt::PointingHandCursor);
+            // The third one only clears the panel's choice: never shown.
+            option->setVisible(j != 2);
             connect(option, &QRadioButton::clicked, this, protege([this](bool) { verifierchoix(); }));
             option1_[k] = option;
         }
