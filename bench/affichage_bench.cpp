@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed displays of the reading activities as the child sees them. The program runs on a
 // real X display (Xvfb started by bench/ecran.sh, or any display given), full screen at the
 // screen's size, on the real clock; a learner plays one activity, "Continue" pressed as soon as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the timed displays of "L'avion" keep their times on the real clock: each run opens
 // the screen with the event loop running, and an independent clock notes when each watched
 // change is seen. Lateness is the moment seen minus the moment due, in milliseconds:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questionnaire bank on a full bank of 20 000 questionnaires (index.liv of 1.2 MB, 100
 // QUESTION files of 1.4 MB). Each operation is compared with its floor: reading once, from the
 // page cache, the bytes of the files it touches (the whole index for the lookup and the loading,

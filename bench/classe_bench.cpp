@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the class overview of a full group of 40 learners, compared with its floor: reading
 // the 40 learner files once (`lirefiche`, from the page cache). The counter "rapport" is the
 // operation's time over that floor; "moyenne_ms" is the operation's own time (target: the

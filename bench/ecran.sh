@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The timed displays of activities D to G measured at the screen: for each screen size, a virtual
 # X server whose framebuffer lies in a file, the program driven on it, a separate observer
 # timing each display where it reaches the framebuffer; once idle, once with every core busy

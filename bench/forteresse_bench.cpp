@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each group of a "La forteresse" sentence stays uncovered on the real clock, against
 // the learner's display time: each run opens the screen, presses "Continue" and lets the whole
 // sentence be read while the event loop runs, timing every group's label from the moment it

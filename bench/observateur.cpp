@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the screen itself from outside the program: the framebuffer of a virtual X server
 // (Xvfb -fbdir, an XWD file mapped in memory), sampled every 50 us. For each timed display the
 // program announces on standard input ("x y largeur hauteur ms lettre"), the rectangle is taken

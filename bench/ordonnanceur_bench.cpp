@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How late the real clock ends a pause: each run awaits one pause on the scheduler, with the
 // event loop running, and measures its length on an independent clock. Counters give the
 // lateness in milliseconds (negative would mean a pause ended early).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the timed reading of "Le pêcheur" keeps its times on the real clock: each run opens
 // the screen, presses "Continue" and lets the riddle be read while the event loop runs; an
 // independent clock notes when each group's cover box hides (its glow of half the display time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the reveal of "Les quilles" keeps its times on the real clock: each run opens the
 // screen, presses "Continue" and lets the six buttons light up in turn while the event loop runs;
 // an independent clock notes when each button changes what it shows (dark, lit, lit with its

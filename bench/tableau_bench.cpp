@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each statement of "Le tableau" stays uncovered on the real clock, against twice the
 // learner's display time: each run opens the screen, presses "Continue" and lets both statements
 // be read while the event loop runs, timing every statement's label from the moment it shows to

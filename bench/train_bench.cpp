@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How closely the timed phases of "Le train" keep their times on the real clock: each run opens
 // the screen, reads its train, presses "Continue" and fills the wagons while the event loop runs,
 // and an independent clock notes when each watched picture shows or hides. Lateness is the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each subsystem folder is one library made of every source file it holds, subfolders included
 # (one per activity), so a new unit joins its library by being added to the folder.
 function(norva_library name folder)

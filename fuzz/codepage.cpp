@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DOS code page of the Paginote files, both ways: one byte gives one byte.
 #include "commun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing bank DESSINS.LEC: every record read as "Le tableau" reads its drawing.
 #include "commun.h"
 

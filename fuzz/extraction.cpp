@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An extraction file ROVIVIZA.nnn of another copy of the program: the marker, then every record
 // with the header the import copies into the index.
 #include "commun.h"

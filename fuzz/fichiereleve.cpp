@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner file as identification reads it: the two names first, then the whole file. What
 // was read, once written again, reads back the same, field by field.
 #include "commun.h"

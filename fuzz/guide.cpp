@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide text Norva.txx as the guide viewer shows and prints it: the bytes go into the text
 // box (line breaks as lines), come back from it with CR LF, and are laid out on pages.
 #include "commun.h"

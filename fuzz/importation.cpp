@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up import over a program folder that holds a small bank, a title list and one
 // Paginote questionnaire; the input (after its first byte, which chooses) replaces one of these
 // files or comes as a book list or an extraction file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's index.liv: loaded by the manager screen and searched by every criterion, read by
 // the start-up import to place questionnaires, and halved by the yearly reduction.
 #include "commun.h"

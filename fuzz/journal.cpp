@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's journal, read by the next program when one stopped while writing. A journal is
 // trusted only when its check sum is right, so the input gets a right one: the bytes then reach
 // every field of the layout.

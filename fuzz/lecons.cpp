@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson of the bank LECONS.LEC as the runner reads it, then as its activity prepares a
 // trial from the items. The input is the activity (first byte), the lesson number (second byte)
 // and the lesson's bytes, placed at the lesson's position in a bank of spaces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Paginote book list (LIVRETIT.TXT, livres.*): each record as the import turns it into an
 // index record.
 #include "commun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title picture titre.wmf as the start and identification screens load it: the metafile
 // played into an image of the screen's size.
 #include "commun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password file "motpasse": menu rights and the two scrambled passwords, then the access
 // levels the menus take from them.
 #include "commun.h"

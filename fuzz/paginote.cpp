@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Paginote questionnaire file (.TXT, .QST) as the import reads it, then the questionnaire it
 // gives written back in the Paginote format and read again.
 #include "commun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter file "defaut", read at start-up, then written back as the program writes it.
 #include "commun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A questionnaire of the bank: its index record (60 bytes, the input's first ones) and its
 // QUESTION record (the next 7160 bytes, padded with spaces), as the learner's screen, the
 // editor, the printing and the extraction read them.

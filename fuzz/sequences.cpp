@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequence file SEQUENCE.LEC: the title table, each sequence's run as a new learner's run is
 // loaded, and each record as the sequence editor shows it and saves it again.
 #include "commun.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Norva in build/ (the program, its data folder, the tests).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the screenshots the AppStream metainfo lists from the screens the tests saved
 # (build/screens/, after scripts/tests.sh) to data/bureau/captures/, under stable names.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, address and undefined-behaviour
 # sanitizers) in build-fuzz/ and runs each (or only the targets named after the time) for the
 # given number of seconds (600 by default), one after the other, from the seeds of

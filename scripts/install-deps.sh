@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Norva needs to build, run, be tested and packaged; skips what is
 # present.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Norva needs, builds it and starts it on its program folder.
 # Usage: scripts/norva.sh [program folder]   (default: ~/Norva)
 # NORVA makes the folder from the built files at first start; each later start brings in the new

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds NORVA's Debian package the way Debian builds it, then installs it as a school's computer
 # receives it:
 #  1. a fresh Debian 12 chroot made by debootstrap receives the Build-Depends and builds the

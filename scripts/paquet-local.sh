@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package on this machine in build-paquet/, without its tests (run them with
 # scripts/tests.sh), checks it with lintian (no error or warning allowed) and runs its
 # autopkgtest here, which installs the package and the test's needs on this machine: for CI

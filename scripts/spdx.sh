@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence line at the head of every source file: C++ sources and headers, CMake files, shell
 # scripts, the packaging's rules and tests. Without argument, lists the files that lack it and
 # fails when there is one; with --ajouter, adds it where it lacks (after a #! line).

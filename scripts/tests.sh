@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Norva needs, builds it and runs every test offscreen. Screens the tests visit
 # are saved as PNG files in build/screens/. Where clang with libFuzzer is present, each fuzz
 # target then runs for 20 seconds (scripts/fuzz.sh); a crash fails the run. As root with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "admin/inscription.h"
 
 #include "core/fermerbilan.h"

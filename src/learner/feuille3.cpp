@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learner/feuille3.h"
 
 #include "core/aide.h"

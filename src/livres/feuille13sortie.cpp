@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "livres/feuille13.h"
 
 #include "core/mdi1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment while a teacher gives a learner a new name leaves him in one
 // file, under his old name or his new one, never in two and never in none.
 #include "admin/inscriptionregles.h"

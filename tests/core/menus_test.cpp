@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/aide.h"
 #include "core/mdi1.h"
 #include "core/menusactions.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix under DESTDIR and checks what a desktop expects: the
 # program, its delivered files, the menu entry, the icons and the metainfo, nothing outside the
 # prefix; then starts the installed program once and checks it made the user's program folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new version's sequences brought into a school's SEQUENCE.LEC: each sequence is its title
 // slot and its record together, taken from the school when it changed either.
 #include "installation/fusionbanques.h"

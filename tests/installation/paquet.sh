@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package and the AppStream metainfo tell the same release: the upstream version of
 # the first entry of debian/changelog is the program's, and the metainfo's newest release has
 # that version and the entry's date. Each screenshot the metainfo lists is a PNG picture kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment while it saves a lesson or a sequence leaves the lesson bank and
 // the sequence file whole: every lesson and every sequence as it was or as it was being written,
 // never a title over another save's lessons; the temporaries the kills leave go at the next save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson bank and the sequence file on a program folder that several computers share: each
 // save changes only its own lesson or sequence on the file as the disk holds it, and a lesson or a
 // sequence that another computer changed since it was read is not written over unasked.

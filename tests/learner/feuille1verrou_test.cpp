@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same child identified on two computers at once: the second waits for the first, and the
 // teacher or the child may give up waiting.
 #include "core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment while it saves a learner leaves his file whole, either as it was
 // or as it was being written; the temporaries the kills leave behind go at the next save.
 #include "learner/fichiereleve.h"

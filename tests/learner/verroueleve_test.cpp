@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A learner's file used by several programs at once, as the computers of a school sharing the
 // learners' folder: one at a time, every update kept, the file always whole.
 #include "learner/verroueleve.h"

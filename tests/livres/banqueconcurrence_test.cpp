@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several programs on one program folder, as the computers of a school sharing it on a server:
 // every update of the bank counted, every new questionnaire kept, no record torn.
 #include "livres/accesbanque.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the import reads back of a questionnaire record: the file's bytes at that record, with the
 // import's own writes not yet stored laid over them.
 #include "livres/banqueformat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment while it stores questionnaires leaves, once the next program has
 // opened the bank, each questionnaire either as it was or as it was being written: its index
 // record and its questionnaire record always agree, and no record is half written.

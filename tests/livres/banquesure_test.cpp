@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's files stay whole and agree with one another whatever happens around a write: a
 // record cut short, another computer writing meanwhile, a full disk, a huge or damaged file, a
 // change left unfinished by a program that stopped.

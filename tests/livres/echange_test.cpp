@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "livres/echangeextraction.h"
 #include "livres/echangelivretit.h"
 #include "livres/echangepaginote.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A power cut at any moment while the program saves a file leaves that file, once the program
 // starts again, either as it was or as it was being written, and once the save has returned,
 // exactly as the program left it. Each writer below is recorded through the platform's disk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // norva_guide <source> <Norva.txx>: writes the teacher's guide as the program reads and prints it,
 // Windows-1252 with CR LF line ends, from its readable UTF-8 source. A character the code page
 // cannot hold stops the build with its line named, rather than turning into "?" in the guide.

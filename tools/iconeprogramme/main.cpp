@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon at the sizes of the desktop's icon theme:
 //   norva_iconeprogramme <icon.svg> <folder> <size>...
 // writes <folder>/<size>x<size>/<name of the SVG>.png for each size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // norva_livres_banque construire <sources folder> <program folder>
 //
 // Reads every "*.txt" source of the sources folder, in alphabetical order (which gives the

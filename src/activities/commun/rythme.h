@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The automatic pace changes of the timed readings, shared by the activities that show words

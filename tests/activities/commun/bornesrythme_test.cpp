@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/forteresse/forteresseregles.h"
 #include "activities/pecheur/pecheurregles.h"
 #include "activities/quilles/quillesregles.h"

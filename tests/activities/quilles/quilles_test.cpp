@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/quilles/quilles.h"
 
 #include "activities/quilles/quillesdessins.h"
