@@ -10,6 +10,18 @@
 
 namespace norva::tests {
 
+QWidget* TousEcrans::inscriptionsgroupe(const char* entree)
+{
+    eleve("");
+    accueil();
+    declencher(entree);
+    avancer(1);
+    auto* groupe = controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
+    frapper(groupe, "7");
+    QTest::keyClick(groupe, Qt::Key_Return);
+    return ecran("inscription");
+}
+
 const std::vector<TousEcrans::Etat>& TousEcrans::etats()
 {
     static const std::vector<Etat> liste = {
@@ -86,49 +98,19 @@ const std::vector<TousEcrans::Etat>& TousEcrans::etats()
              return t.ecran("inscription");
          }},
         {"inscription-resultats",
-         [](TousEcrans& t) {
-             t.eleve("");
-             t.accueil();
-             t.declencher("gestion(3)");
-             t.avancer(1);
-             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
-             frapper(groupe, "7");
-             QTest::keyClick(groupe, Qt::Key_Return);
-             return t.ecran("inscription");
-         }},
+         [](TousEcrans& t) { return t.inscriptionsgroupe("gestion(3)"); }},
         {"inscription-suppression",
-         [](TousEcrans& t) {
-             t.eleve("");
-             t.accueil();
-             t.declencher("gestion(1)");
-             t.avancer(1);
-             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
-             frapper(groupe, "7");
-             QTest::keyClick(groupe, Qt::Key_Return);
-             return t.ecran("inscription");
-         }},
+         [](TousEcrans& t) { return t.inscriptionsgroupe("gestion(1)"); }},
         {"resultat",
          [](TousEcrans& t) {
-             t.eleve("");
-             t.accueil();
-             t.declencher("gestion(3)");
-             t.avancer(1);
-             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
-             frapper(groupe, "7");
-             QTest::keyClick(groupe, Qt::Key_Return);
+             t.inscriptionsgroupe("gestion(3)");
              QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
              t.nettoyer();
              return t.ecran("resultat");
          }},
         {"classe",
          [](TousEcrans& t) {
-             t.eleve("");
-             t.accueil();
-             t.declencher("gestion(3)");
-             t.avancer(1);
-             auto* groupe = t.controle<QLineEdit>("inscription", QString::fromUtf8("élève(0)"));
-             frapper(groupe, "7");
-             QTest::keyClick(groupe, Qt::Key_Return);
+             t.inscriptionsgroupe("gestion(3)");
              QTest::mouseClick(t.controle<QPushButton>("inscription", "Commande3(1)"), Qt::LeftButton);
              t.nettoyer();
              QTest::mouseClick(t.controle<QPushButton>("resultat", "Commande3"), Qt::LeftButton);

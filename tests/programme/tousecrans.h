@@ -35,6 +35,8 @@ protected:
     // The state reached afresh, on the program as installed, once its timers have ticked.
     QWidget* visiter(const Etat& etat);
 
+    // The registrations screen opened by a manager's menu entry, on a new learner of group 7.
+    QWidget* inscriptionsgroupe(const char* entree);
     // The program started, a learner's colour already chosen, on the identification screen.
     QWidget* accueil()
     {
