@@ -14,17 +14,17 @@ bool enregistrerleconouverte(Module11& g, std::string& ouverte, const std::funct
     bool pardessus = false;
     for (;;) {
         switch (ecrireleconouverte(g, ouverte, pardessus)) {
-        case EcritureLecon::ecrite:
+        case EcritureFichier::ecrite:
             ouverte = enregistrementlecon(g);
             return true;
-        case EcritureLecon::occupee:
+        case EcritureFichier::occupee:
             return false;
-        case EcritureLecon::changee:
+        case EcritureFichier::changee:
             if (!demander || !demander(leconchangee(g.numlecon, g.finligne)))
                 return false;
             pardessus = true;
             break;
-        case EcritureLecon::echec:
+        case EcritureFichier::echec:
             if (!demander || !demander(echecenregistrement(g.numlecon, banque, g.finligne)))
                 return false;
             break;

@@ -17,10 +17,10 @@ std::string sequencechangee(int n, const std::string& finligne)
 bool enregistrersequenceouverte(Module11& g, int n, std::string& titres, std::string& ouverte, const std::string& titre,
                                 const std::string& lecons, const std::function<bool(const std::string&)>& demander)
 {
-    EcritureSequence ecriture = ecriresequenceouverte(g, n, titres, titre, lecons, &ouverte);
-    if (ecriture == EcritureSequence::changee && demander && demander(sequencechangee(n, g.finligne)))
+    EcritureFichier ecriture = ecriresequenceouverte(g, n, titres, titre, lecons, &ouverte);
+    if (ecriture == EcritureFichier::changee && demander && demander(sequencechangee(n, g.finligne)))
         ecriture = ecriresequenceouverte(g, n, titres, titre, lecons, nullptr);
-    if (ecriture != EcritureSequence::ecrite)
+    if (ecriture != EcritureFichier::ecrite)
         return false;
     ouverte = titresequence(titre) + enregistrementsequence(lecons);
     return true;

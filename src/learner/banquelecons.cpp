@@ -4,11 +4,9 @@
 #include "core/catalogue.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
-#include "platform/verrou.h"
 
 #include <algorithm>
 
-#include <optional>
 #include <string>
 
 namespace norva {
@@ -119,27 +117,21 @@ std::string normalisee(const std::string& octets, int nbitems, int largeuritem)
 
 // Other computers save other lessons into the same bank: it is read as the disk holds it now and
 // written back under its lock, so that what they saved meanwhile stays.
-EcritureLecon ecrire(Module11& g, const std::string* ouverte)
+EcritureFichier ecrire(Module11& g, const std::string* ouverte)
 {
     if (!emplacementvalide(g))
-        return EcritureLecon::echec;
+        return EcritureFichier::echec;
     const std::string enregistrement = enregistrementlecon(g);
-    const Verrou verrou =
-        attendreverrou(cheminverrou(g.dossierlogiciel, nombanque), 0, 1, nombanque, g.reessaiverrou);
-    if (!verrou.tenu())
-        return verrou.impossible() ? EcritureLecon::echec : EcritureLecon::occupee;
-    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nombanque);
-    std::optional<std::string> banque = chemin ? fichiers::lire(*chemin) : std::nullopt;
-    if (!banque)
-        return EcritureLecon::echec;
-    // A bank cut short grows with spaces.
-    const auto debut = static_cast<std::size_t>(g.positionlecon - 1);
-    if (banque->size() < debut + enregistrement.size())
-        banque->resize(debut + enregistrement.size(), ' ');
-    if (ouverte && normalisee(banque->substr(debut, enregistrement.size()), g.nbitems, g.largeuritem) != *ouverte)
-        return EcritureLecon::changee;
-    banque->replace(debut, enregistrement.size(), enregistrement);
-    return fichiers::ecrireatomique(*chemin, *banque) ? EcritureLecon::ecrite : EcritureLecon::echec;
+    return changerfichierpartage(g, nombanque, [&](std::string& banque) {
+        // A bank cut short grows with spaces.
+        const auto debut = static_cast<std::size_t>(g.positionlecon - 1);
+        if (banque.size() < debut + enregistrement.size())
+            banque.resize(debut + enregistrement.size(), ' ');
+        if (ouverte && normalisee(banque.substr(debut, enregistrement.size()), g.nbitems, g.largeuritem) != *ouverte)
+            return false;
+        banque.replace(debut, enregistrement.size(), enregistrement);
+        return true;
+    });
 }
 
 }
@@ -203,12 +195,12 @@ std::string enregistrementlecon(const Module11& g)
     return enregistrement;
 }
 
-void ecrirelecon(Module11& g) { g.codeerreur = ecrire(g, nullptr) == EcritureLecon::ecrite ? 0 : 1; }
+void ecrirelecon(Module11& g) { g.codeerreur = ecrire(g, nullptr) == EcritureFichier::ecrite ? 0 : 1; }
 
-EcritureLecon ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus)
+EcritureFichier ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus)
 {
-    const EcritureLecon resultat = ecrire(g, pardessus ? nullptr : &ouverte);
-    g.codeerreur = resultat == EcritureLecon::ecrite ? 0 : 1;
+    const EcritureFichier resultat = ecrire(g, pardessus ? nullptr : &ouverte);
+    g.codeerreur = resultat == EcritureFichier::ecrite ? 0 : 1;
     return resultat;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "core/catalogue.h"
 #include "core/module11.h"
+#include "learner/fichierpartage.h"
 
 #include <array>
 
@@ -67,16 +68,9 @@ void ecrirelecon(Module11& g);
 // The current lesson's bytes as ecrirelecon writes them from `itemslecon`.
 std::string enregistrementlecon(const Module11& g);
 
-enum class EcritureLecon {
-    ecrite,
-    changee, // another computer changed the lesson since it was read: nothing written
-    occupee, // the user gave up waiting for another computer's save: nothing written
-    echec,   // the bank is missing or cannot be written: nothing written
-};
-
 // The editor's save: ecrirelecon, unless the disk no longer holds `ouverte` (the lesson's
 // enregistrementlecon when the editor read it, or last saved it) for the lesson, and `pardessus`
 // does not say to write over the other computer's change.
-EcritureLecon ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus);
+EcritureFichier ecrireleconouverte(Module11& g, const std::string& ouverte, bool pardessus);
 
 }

@@ -4,9 +4,7 @@
 #include "learner/banquelecons.h"
 #include "platform/fichiers.h"
 #include "platform/texte.h"
-#include "platform/verrou.h"
 
-#include <optional>
 
 namespace norva {
 namespace {
@@ -117,38 +115,34 @@ std::string sequencestockee(Module11& g, int n)
            + liresequence(g, positionsequence(n), largeurenregistrement);
 }
 
-EcritureSequence ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
+EcritureFichier ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
                                        const std::string& lecons, const std::string* ouverte)
 {
     if (n < 1 || n > nombresequences)
-        return EcritureSequence::echec;
-    const Verrou verrou =
-        attendreverrou(cheminverrou(g.dossierlogiciel, nomfichier), 0, 1, nomfichier, g.reessaiverrou);
-    if (!verrou.tenu())
-        return verrou.impossible() ? EcritureSequence::echec : EcritureSequence::occupee;
-    const auto chemin = fichiers::trouvernom(g.dossierlogiciel, nomfichier);
-    std::optional<std::string> fichier = chemin ? fichiers::lire(*chemin) : std::nullopt;
-    if (!fichier)
-        return EcritureSequence::echec;
-    // A file cut short grows with spaces; bytes beyond the sequences stay as they are.
-    if (fichier->size() < static_cast<std::size_t>(taillesequences))
-        fichier->resize(taillesequences, ' ');
-    const auto slot = static_cast<std::size_t>(largeurtitre) * (n - 1);
-    const auto record = static_cast<std::size_t>(positionsequence(n) - 1);
-    if (ouverte && fichier->substr(slot, largeurtitre) + fichier->substr(record, largeurenregistrement) != *ouverte)
-        return EcritureSequence::changee;
-    fichier->replace(slot, largeurtitre, titresequence(titre));
-    fichier->replace(record, largeurenregistrement, enregistrementsequence(lecons));
-    if (!fichiers::ecrireatomique(*chemin, *fichier))
-        return EcritureSequence::echec;
-    titres = fichier->substr(0, largeurtitres);
-    return EcritureSequence::ecrite;
+        return EcritureFichier::echec;
+    std::string ecrits;
+    const EcritureFichier ecriture = changerfichierpartage(g, nomfichier, [&](std::string& fichier) {
+        // A file cut short grows with spaces; bytes beyond the sequences stay as they are.
+        if (fichier.size() < static_cast<std::size_t>(taillesequences))
+            fichier.resize(taillesequences, ' ');
+        const auto slot = static_cast<std::size_t>(largeurtitre) * (n - 1);
+        const auto record = static_cast<std::size_t>(positionsequence(n) - 1);
+        if (ouverte && fichier.substr(slot, largeurtitre) + fichier.substr(record, largeurenregistrement) != *ouverte)
+            return false;
+        fichier.replace(slot, largeurtitre, titresequence(titre));
+        fichier.replace(record, largeurenregistrement, enregistrementsequence(lecons));
+        ecrits = fichier.substr(0, largeurtitres);
+        return true;
+    });
+    if (ecriture == EcritureFichier::ecrite)
+        titres = ecrits;
+    return ecriture;
 }
 
 void ecriresequence(Module11& g, int n, std::string& titres, const std::string& titre,
                     const std::string& lecons)
 {
-    g.codeerreur = ecriresequenceouverte(g, n, titres, titre, lecons, nullptr) == EcritureSequence::ecrite ? 0 : 1;
+    g.codeerreur = ecriresequenceouverte(g, n, titres, titre, lecons, nullptr) == EcritureFichier::ecrite ? 0 : 1;
 }
 
 }

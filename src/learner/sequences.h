@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "core/module11.h"
+#include "learner/fichierpartage.h"
 
 #include <string>
 
@@ -50,13 +51,6 @@ std::string titresequence(const std::string& titre);
 // spaces when it cannot be read.
 std::string sequencestockee(Module11& g, int n);
 
-enum class EcritureSequence {
-    ecrite,
-    changee, // another computer changed the sequence since it was read: nothing written
-    occupee, // the user gave up waiting for another computer's save: nothing written
-    echec,   // missing file, failed write or n outside 1 to 32: nothing written
-};
-
 // Saves sequence n (1 to 32) as the sequence editor does: slot n of the title table takes the
 // typed title and record n the typed lesson list, on the file as the disk holds it now and under
 // its lock (other computers may save other sequences meanwhile: their titles and lessons stay),
@@ -64,7 +58,7 @@ enum class EcritureSequence {
 // one. `titres` receives the title table as written. When `ouverte` is given (sequencestockee
 // when the editor read the sequence) and the disk holds something else for it, nothing is
 // written and `changee` returned.
-EcritureSequence ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
+EcritureFichier ecriresequenceouverte(Module11& g, int n, std::string& titres, const std::string& titre,
                                        const std::string& lecons, const std::string* ouverte);
 
 // ecriresequenceouverte without the comparison; `codeerreur` 1 when nothing was written.

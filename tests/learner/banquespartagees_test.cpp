@@ -115,16 +115,16 @@ TEST_F(BanquesPartagees, ALessonChangedElsewhereSinceItWasReadIsNotWrittenOverUn
         ASSERT_EQ(ailleurs.codeerreur, 0);
     }
     remplir(moi, "moi");
-    EXPECT_EQ(ecrireleconouverte(moi, ouverte, false), EcritureLecon::changee);
+    EXPECT_EQ(ecrireleconouverte(moi, ouverte, false), EcritureFichier::changee);
     EXPECT_EQ(moi.codeerreur, 1);
     EXPECT_EQ(lecon(0, 3).itemslecon[1], "ailleurs 1");
-    EXPECT_EQ(ecrireleconouverte(moi, ouverte, true), EcritureLecon::ecrite);
+    EXPECT_EQ(ecrireleconouverte(moi, ouverte, true), EcritureFichier::ecrite);
     EXPECT_EQ(lecon(0, 3).itemslecon[1], "moi 1");
     EXPECT_EQ(lecon(0, 4).itemslecon[1], "ailleurs 1");
 
     // Saved again over what it wrote itself, nothing is asked.
     remplir(moi, "encore");
-    EXPECT_EQ(ecrireleconouverte(moi, enregistrementlecon(lecon(0, 3)), false), EcritureLecon::ecrite);
+    EXPECT_EQ(ecrireleconouverte(moi, enregistrementlecon(lecon(0, 3)), false), EcritureFichier::ecrite);
     EXPECT_EQ(lecon(0, 3).itemslecon[1], "encore 1");
 }
 
@@ -138,7 +138,7 @@ TEST_F(BanquesPartagees, ALessonStoredWithSpacesAroundItsItemsIsTheOneThatWasRea
     ASSERT_EQ(moi.itemslecon[1], "vieux");
     const std::string ouverte = enregistrementlecon(moi);
     remplir(moi, "neuf");
-    EXPECT_EQ(ecrireleconouverte(moi, ouverte, false), EcritureLecon::ecrite);
+    EXPECT_EQ(ecrireleconouverte(moi, ouverte, false), EcritureFichier::ecrite);
 }
 
 TEST_F(BanquesPartagees, ASequenceChangedElsewhereSinceItWasReadIsNotWrittenOverUnasked)
@@ -151,9 +151,9 @@ TEST_F(BanquesPartagees, ASequenceChangedElsewhereSinceItWasReadIsNotWrittenOver
     ecriresequence(ailleurs, 21, autres, "Ailleurs", "C5");
     ecriresequence(ailleurs, 22, autres, "Voisine", "C6");
 
-    EXPECT_EQ(ecriresequenceouverte(moi, 21, titres, "Moi", "A1", &ouverte), EcritureSequence::changee);
+    EXPECT_EQ(ecriresequenceouverte(moi, 21, titres, "Moi", "A1", &ouverte), EcritureFichier::changee);
     EXPECT_EQ(sequencestockee(moi, 21), titresequence("Ailleurs") + enregistrementsequence("C5"));
-    EXPECT_EQ(ecriresequenceouverte(moi, 21, titres, "Moi", "A1", nullptr), EcritureSequence::ecrite);
+    EXPECT_EQ(ecriresequenceouverte(moi, 21, titres, "Moi", "A1", nullptr), EcritureFichier::ecrite);
     EXPECT_EQ(sequencestockee(moi, 21), titresequence("Moi") + enregistrementsequence("A1"));
     // The other computer's title comes back in the table the editor shows.
     EXPECT_EQ(titres.substr(25 * 21, 25), titresequence("Voisine"));
